@@ -1,0 +1,420 @@
+#include "core/XmlReader.h"
+
+#include <cstring>
+#include <new>
+
+#include "core/XmlDocument.h"
+
+namespace Orvane {
+namespace xml {
+namespace {
+
+bool IsText(const xmlNode* node) {
+  return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE;
+}
+
+bool HasChildElements(const xmlNode* element) {
+  for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
+    if (child->type == XML_ELEMENT_NODE) return true;
+  }
+  return false;
+}
+
+/// All text below a node. The usual single text node is viewed where it lies.
+class Content {
+ public:
+  explicit Content(const xmlNode* node) {
+    if (node == nullptr) return;
+    const xmlNode* only = IsText(node) ? node : node->children;
+    if (only == nullptr) return;
+    if (IsText(only) && (only == node || only->next == nullptr)) {
+      text_ = View(only->content);
+    } else {
+      joined_.reset(xmlNodeGetContent(node));
+      text_ = View(joined_.get());
+    }
+  }
+
+  /// With `Start::kMarkup`, an element that has child elements has no text.
+  Content(const xmlNode* element, Cursor::Start start)
+      : Content(start == Cursor::Start::kMarkup && HasChildElements(element) ? nullptr : element) {}
+
+  std::string_view Text() const { return text_; }
+
+ private:
+  struct Deleter {
+    void operator()(xmlChar* text) const { xmlFree(text); }
+  };
+
+  std::unique_ptr<xmlChar, Deleter> joined_;
+  std::string_view text_;
+};
+
+/// An attribute as a node, whose children hold its text.
+const xmlNode* FindAttribute(const xmlNode* element, const char* name) {
+  if (element == nullptr || element->type != XML_ELEMENT_NODE) return nullptr;
+  for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
+    if (View(attribute->name) == name) return reinterpret_cast<const xmlNode*>(attribute);
+  }
+  return nullptr;
+}
+
+/// Replaces a list by the entries of an attribute, and tells whether the attribute exists.
+template <class T>
+bool SplitAttribute(const xmlNode* element, const char* name, std::vector<T>& values) {
+  const xmlNode* attribute = FindAttribute(element, name);
+  if (attribute != nullptr) SplitByComma(values, Content(attribute).Text());
+  return attribute != nullptr;
+}
+
+std::string_view FirstEntry(std::string_view list) {
+  list.remove_prefix(std::min(list.find_first_not_of(','), list.size()));
+  return list.substr(0, list.find(','));
+}
+
+bool FlagOf(std::string_view text, Tag tags) {
+  if (tags.Has(kExists)) return true;
+  if (tags.Has(kOnlyTrue | kTrueOrFalse)) return text == "true";
+  if (tags.Has(kAnyText)) return !text.empty();
+  if (tags.Has(kNotFalseOrZero)) return !text.empty() && text != "false" && text != "0";
+  return StringTo<bool>(text);
+}
+
+/// `where` is null when nothing is to be logged.
+bool ReadRoot(std::string_view text, const char* rootName, RootReader read, const Where* where) {
+  if (text.empty()) return false;
+  const auto fail = [&](const char* format, const Parsed& parsed) {
+    if (where)
+      LogError(FormatString(format, parsed.errorLine, parsed.errorMessage.c_str()), *where);
+    return false;
+  };
+  try {
+    const Parsed parsed = Parse(text);
+    if (!parsed.document) {
+      return fail("Cann't parse the XML, The error is at line[%d], the error message is [%s].",
+                  parsed);
+    }
+    xmlNode* root = xmlDocGetRootElement(parsed.document.get());
+    if (root == nullptr) {
+      return fail(
+          "Cann't get root element from the XML, The error is at line[%d], the error message is "
+          "[%s].",
+          parsed);
+    }
+    if (rootName != kAnyRoot && !Is(root, rootName)) {
+      return fail("The root element is mismatched with the XML.", parsed);
+    }
+    read(root);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+xmlNode* FirstChild(xmlNode* element) { return element == nullptr ? nullptr : element->children; }
+
+}  // namespace
+
+bool Is(const xmlNode* node, const char* name) {
+  return node != nullptr && node->type == XML_ELEMENT_NODE &&
+         std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
+std::string LeafText(const xmlNode* element) {
+  if (element == nullptr) return {};
+  return std::string(Content(element, Cursor::Start::kMarkup).Text());
+}
+
+std::optional<std::string> AttributeText(const xmlNode* element, const char* name) {
+  const xmlNode* attribute = FindAttribute(element, name);
+  if (attribute == nullptr) return std::nullopt;
+  return std::string(Content(attribute).Text());
+}
+
+template <Scalar T>
+bool ReadAttribute(const xmlNode* element, const char* name, T& value) {
+  const Content content(FindAttribute(element, name));
+  if (content.Text().empty()) return false;
+  value = StringTo<T>(content.Text());
+  return true;
+}
+
+template bool ReadAttribute(const xmlNode*, const char*, std::string&);
+template bool ReadAttribute(const xmlNode*, const char*, bool&);
+template bool ReadAttribute(const xmlNode*, const char*, int&);
+template bool ReadAttribute(const xmlNode*, const char*, unsigned int&);
+template bool ReadAttribute(const xmlNode*, const char*, long long&);
+template bool ReadAttribute(const xmlNode*, const char*, float&);
+template bool ReadAttribute(const xmlNode*, const char*, double&);
+
+xmlNode* Cursor::Take(const char* name, Tag tags) {
+  xmlNode* element = next_;
+  found_ = FindNode(element, name);
+  reported_ = false;
+  if (!found_) return nullptr;
+  if (!anyOrder_ && !tags.Has(kKeepCursor)) next_ = element->next;
+  return element;
+}
+
+void Cursor::Count(bool reported, Tag tags) {
+  reported_ = reported || tags.Has(kPresentOnHit);
+  if (reported_ && present_ != nullptr && !tags.Has(kNotCounted)) *present_ = true;
+}
+
+xmlNode* Cursor::Handed(xmlNode* element, Tag tags) const {
+  const bool firstChild =
+      tags.Has(kAnyHand) ? tags.Has(kHandFirstChild) : start_ == Start::kFirstChild;
+  return firstChild ? element->children : element;
+}
+
+std::string Cursor::TextOf(const xmlNode* element) const {
+  return std::string(Content(element, start_).Text());
+}
+
+template <class T>
+Cursor& Cursor::ReadScalar(const char* name, T& value, Tag tags) {
+  if (const xmlNode* element = Take(name, tags)) {
+    const Content content(element, start_);
+    const bool given = !tags.Has(kIfNotEmpty) || !content.Text().empty();
+    if (given) value = StringTo<T>(content.Text());
+    Count(given, tags);
+  }
+  return *this;
+}
+
+Cursor& Cursor::Read(const char* name, bool& flag, FlagTags tags) {
+  const xmlNode* element = Take(name, tags);
+  if (element == nullptr) return *this;
+
+  const bool fromOption = tags.Has(kFirstOption);
+  const Content content =
+      fromOption ? Content(FindAttribute(element, "opt")) : Content(element, start_);
+  const std::string_view text = fromOption ? FirstEntry(content.Text()) : content.Text();
+  const bool given = !text.empty() || !tags.Has(kIfNotEmpty | kFirstOption);
+  const bool value = FlagOf(text, tags);
+  const bool clears = !tags.Has(kNeverClears) && (!tags.Has(kTrueOrFalse) || text == "false");
+  if (given && (value || clears)) flag = value;
+  Count(given && (value || !tags.Has(kPresentIfTrue)), tags);
+  return *this;
+}
+
+Cursor& Cursor::Read(const char* name, std::string& text, ScalarTags tags) {
+  return ReadScalar(name, text, tags);
+}
+
+template <Number T>
+Cursor& Cursor::Read(const char* name, T& number, ScalarTags tags) {
+  return ReadScalar(name, number, tags);
+}
+
+template Cursor& Cursor::Read(const char*, int&, ScalarTags);
+template Cursor& Cursor::Read(const char*, unsigned int&, ScalarTags);
+template Cursor& Cursor::Read(const char*, long&, ScalarTags);
+template Cursor& Cursor::Read(const char*, unsigned long&, ScalarTags);
+template Cursor& Cursor::Read(const char*, long long&, ScalarTags);
+template Cursor& Cursor::Read(const char*, unsigned long long&, ScalarTags);
+template Cursor& Cursor::Read(const char*, float&, ScalarTags);
+template Cursor& Cursor::Read(const char*, double&, ScalarTags);
+
+Cursor& Cursor::Read(const char* name, MinMaxElement& range, RangeTags tags) {
+  if (xmlNode* element = Take(name, tags)) {
+    if (tags.Has(kFromChildren)) {
+      range.Parse(element->children);
+    } else {
+      range.ParseProp(element);
+    }
+    Count(range.present, tags);
+  }
+  return *this;
+}
+
+Cursor& Cursor::Read(const char* name, MinMaxPropElement& range, FieldTags tags) {
+  return Read(name, range, [](xmlNode* element, auto& out) { out.Parse(element); }, tags);
+}
+
+Cursor& Cursor::Read(const char* name, RangeElement& range, FieldTags tags) {
+  return Read(name, range, [](xmlNode* element, auto& out) { out.Parse(element->children); }, tags);
+}
+
+Cursor& Cursor::Read(const char* name, MinMaxOrRangeElement& range, FieldTags tags) {
+  return Read(name, range, [](xmlNode* element, auto& out) { out.Parse(element->children); }, tags);
+}
+
+template <class T>
+Cursor& Cursor::Read(const char* name, OptElement<T>& options, FieldTags tags) {
+  return Read(name, options, [](xmlNode* element, auto& out) { out.ParseProp(element); }, tags);
+}
+
+template Cursor& Cursor::Read(const char*, OptElement<std::string>&, FieldTags);
+template Cursor& Cursor::Read(const char*, OptElement<bool>&, FieldTags);
+template Cursor& Cursor::Read(const char*, OptElement<int>&, FieldTags);
+template Cursor& Cursor::Read(const char*, OptElement<unsigned int>&, FieldTags);
+
+template <class T>
+Cursor& Cursor::Read(const char* name, ValueElement<T>& value, FieldTags tags) {
+  return Read(name, value, [](xmlNode* element, auto& out) { out.Parse(element); }, tags);
+}
+
+template Cursor& Cursor::Read(const char*, ValueElement<std::string>&, FieldTags);
+template Cursor& Cursor::Read(const char*, ValueElement<bool>&, FieldTags);
+template Cursor& Cursor::Read(const char*, ValueElement<int>&, FieldTags);
+
+template <class T>
+Cursor& Cursor::Read(const char* name, AttrElement<T>& value, FieldTags tags) {
+  return Read(name, value, [](xmlNode* element, auto& out) { out.ParseProp(element); }, tags);
+}
+
+template Cursor& Cursor::Read(const char*, AttrElement<int>&, FieldTags);
+template Cursor& Cursor::Read(const char*, AttrElement<long long>&, FieldTags);
+
+template <class T>
+Cursor& Cursor::Split(const char* name, std::vector<T>& values, FieldTags tags) {
+  if (const xmlNode* element = Take(name, tags)) {
+    SplitByComma(values, Content(element, start_).Text());
+    Count(!values.empty(), tags);
+  }
+  return *this;
+}
+
+template Cursor& Cursor::Split(const char*, std::vector<std::string>&, FieldTags);
+template Cursor& Cursor::Split(const char*, std::vector<int>&, FieldTags);
+template Cursor& Cursor::Split(const char*, std::vector<unsigned int>&, FieldTags);
+
+template <class T>
+Cursor& Cursor::Options(const char* name, std::vector<T>& values, FieldTags tags) {
+  if (const xmlNode* element = Take(name, tags)) {
+    SplitAttribute(element, "opt", values);
+    Count(!values.empty(), tags);
+  }
+  return *this;
+}
+
+template Cursor& Cursor::Options(const char*, std::vector<std::string>&, FieldTags);
+template Cursor& Cursor::Options(const char*, std::vector<int>&, FieldTags);
+template Cursor& Cursor::Options(const char*, std::vector<unsigned int>&, FieldTags);
+
+Cursor& Cursor::Inside(const char* wrapper, FunctionRef<void(Cursor)> read, FieldTags tags) {
+  if (xmlNode* element = Take(wrapper, tags)) {
+    bool reported = false;
+    read(Cursor(element->children, &reported, start_));
+    Count(reported, tags);
+  }
+  return *this;
+}
+
+Cursor& Cursor::Visit(const char* name, FunctionRef<bool(xmlNode*)> visit, FieldTags tags) {
+  if (xmlNode* element = Take(name, tags)) Count(visit(element), tags);
+  return *this;
+}
+
+Cursor& Cursor::VisitEach(const char* name, FunctionRef<bool(xmlNode*)> visit, ListTags tags) {
+  Cursor items(next_, nullptr, start_);
+  bool reported = false;
+  found_ = reported_ = false;
+  while (xmlNode* element = items.Take(name)) {
+    found_ = true;
+    if (element->children != nullptr || !tags.Has(kSkipChildless)) reported |= visit(element);
+    if (tags.Has(kFirstOnly)) break;
+  }
+  if (!anyOrder_ && !tags.Has(kKeepCursor)) next_ = items.next_;
+  if (found_) Count(reported, tags);
+  return *this;
+}
+
+Cursor& Cursor::Skip(const char* name) {
+  Take(name);
+  return *this;
+}
+
+Cursor& Cursor::NoteFound(bool& flag) {
+  flag |= found_;
+  return *this;
+}
+
+Cursor& Cursor::NoteReported(bool& flag) {
+  flag |= reported_;
+  return *this;
+}
+
+Cursor& Cursor::InAnyOrder() {
+  anyOrder_ = true;
+  return *this;
+}
+
+Cursor Siblings(xmlNode* first) { return {first, nullptr, Cursor::Start::kFirstChild}; }
+
+Cursor Siblings(xmlNode* first, bool& present) {
+  return {first, &present, Cursor::Start::kFirstChild};
+}
+
+Cursor Children(xmlNode* element) {
+  return {FirstChild(element), nullptr, Cursor::Start::kElement};
+}
+
+Cursor Children(xmlNode* element, bool& present) {
+  return {FirstChild(element), &present, Cursor::Start::kElement};
+}
+
+Cursor Markup(xmlNode* element) { return {FirstChild(element), nullptr, Cursor::Start::kMarkup}; }
+
+Cursor Markup(xmlNode* element, bool& present) {
+  return {FirstChild(element), &present, Cursor::Start::kMarkup};
+}
+
+bool ReadDocument(const std::string& text, const char* rootName, RootReader read, Where where) {
+  return ReadRoot(text, rootName, read, &where);
+}
+
+bool ReadSilently(const std::string& text, const char* rootName, RootReader read) {
+  return ReadRoot(text, rootName, read, nullptr);
+}
+
+bool ReadMarkup(const std::string& text, const char* rootName, RootReader read) {
+  return ReadRoot(FromFirstTag(text), rootName, read, nullptr);
+}
+
+}  // namespace xml
+
+bool FindNode(xmlNode*& cursor, const char* name) {
+  for (xmlNode* node = cursor; node != nullptr; node = node->next) {
+    if (xml::Is(node, name)) {
+      cursor = node;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool GetNodeBool(const xmlNode* element) { return StringTo<bool>(xml::Content(element).Text()); }
+
+int GetNodeInt(const xmlNode* element) { return StringTo<int>(xml::Content(element).Text()); }
+
+unsigned int GetNodeUInt(const xmlNode* element) {
+  return StringTo<unsigned int>(xml::Content(element).Text());
+}
+
+float GetNodeFloat(const xmlNode* element) { return StringTo<float>(xml::Content(element).Text()); }
+
+std::string GetNodeString(const xmlNode* element) {
+  return std::string(xml::Content(element).Text());
+}
+
+std::string GetNodeText(const xmlNode* element) { return GetNodeString(element); }
+
+bool detail::ParseDocument(const std::string& text, const char* rootName, void* record,
+                           RootReader read) {
+  return xml::ReadSilently(text, rootName, [&](xmlNode* root) { read(record, root); });
+}
+
+template <class T>
+void OptElement<T>::ParseProp(xmlNode* element) {
+  present |= xml::SplitAttribute(element, "opt", opt);
+  present |= xml::SplitAttribute(element, "attri", attri);
+}
+
+template void OptElement<std::string>::ParseProp(xmlNode*);
+template void OptElement<bool>::ParseProp(xmlNode*);
+template void OptElement<int>::ParseProp(xmlNode*);
+template void OptElement<unsigned int>::ParseProp(xmlNode*);
+
+}  // namespace Orvane

@@ -1,0 +1,137 @@
+#include <json/value.h>
+
+#include "core/JsonReader.h"
+#include "core/JsonWriter.h"
+#include "support/Testing.h"
+
+namespace Orvane {
+namespace {
+
+using json::Outcome;
+
+struct Pair {
+  int a = 0;
+  int b = 0;
+};
+
+void ReadPair(json::Reader pair, Pair& out) { pair.Read("a", out.a).Read("b", out.b); }
+
+TEST(JsonReader, ReadsAKeyByItsGuard) {
+  // What each value does to an int: a digit is stored, - keeps the member and ! ends the reading.
+  constexpr const char* kValues[] = {"null", "3",     "3.0", "3.5",
+                                     "true", "\"3\"", "[]",  "4294967295"};
+  constexpr struct {
+    json::Guard guard;
+    const char* effects;
+  } kRules[] = {
+      {{}, "03331!!!"},
+      {json::kIfPresent, "-3331!!!"},
+      {json::kIfNotEmpty, "-3331!-!"},
+      {json::kIfTyped, "-33-----"},
+      {json::kIfNumber, "-333---!"},
+      {json::kRequired, "!33!!!!!"},
+  };
+  for (const auto& rule : kRules) {
+    std::string effects;
+    for (const std::string value : kValues) {
+      int member = -1;
+      const Outcome outcome = json::ReadDocument(
+          "{\"k\": " + value + "}", [&](json::Reader root) { root.Read("k", member, rule.guard); });
+      effects += outcome == Outcome::kStopped ? "!" : member == -1 ? "-" : std::to_string(member);
+    }
+    EXPECT_EQ(effects, rule.effects) << "guard " << rule.guard.bits;
+  }
+}
+
+TEST(JsonReader, AUsualGuardHoldsBelowKeysButNotInNestedRecords) {
+  int min = -1, max = -1;
+  Pair nested{7, 7}, absent{7, 7};
+  json::ReadDocument(R"({"r": {"@max": 9}, "p": {"a": 1}})", [&](json::Reader root) {
+    root.With(json::kIfPresent)
+        .Range("r", min, max)
+        .Read("p", nested, ReadPair)
+        .Read("q", absent, ReadPair);
+  });
+  EXPECT_EQ(List(min, max, nested.a, nested.b, absent.a), List(-1, 9, 1, 0, 7));
+}
+
+TEST(JsonReader, ReadsListsByTheirTags) {
+  const auto read = [](const std::string& list, json::ListTags tags) {
+    std::vector<Pair> pairs;
+    const Outcome outcome = json::ReadDocument(
+        "{\"l\": " + list + "}", [&](json::Reader root) { root.Each("l", pairs, ReadPair, tags); });
+    std::string seen;
+    for (const Pair& pair : pairs) seen += std::to_string(pair.a);
+    return outcome == Outcome::kComplete ? seen : seen + "!";
+  };
+  const std::string bad = R"([{"a": 1}, null, {"a": 2, "b": "x"}, {"a": 3}])";
+  const std::string object = R"({"x": {"a": 5}})";
+
+  EXPECT_EQ(read(bad, {}), "10!");
+  EXPECT_EQ(read(bad, json::kKeepFailed), "1023");
+  EXPECT_EQ(read(bad, json::kKeepFailed | json::kSkipNull), "123");
+  EXPECT_EQ(read(object, {}), "!");
+  EXPECT_EQ(read(object, json::kIfArray), "");
+  EXPECT_EQ(read(object, json::kByIteration), "5");
+  EXPECT_EQ(read("{}", {}), "");
+  EXPECT_EQ(read("\"a,b\"", {}), "");
+}
+
+TEST(JsonReader, ReadsListsOfScalars) {
+  std::vector<std::string> all, typed;
+  std::vector<int> picked;
+  json::ReadDocument(
+      R"({"k": {"@opt": ["x", 2, null]}, "l": [{"id": 4}, {}]})", [&](json::Reader root) {
+        root.Options("k", all).Options("k", typed, json::kSkipMistyped).Each("l", "id", picked);
+      });
+  EXPECT_EQ(all, Texts("x", "2", ""));
+  EXPECT_EQ(typed, Texts("x"));
+  EXPECT_EQ(picked, List(4, 0));
+}
+
+TEST(JsonReader, AFrameTellsHowFarItCame) {
+  const auto frame = [](const std::string& text, json::FrameTags tags = {}) {
+    JsonStatus status;
+    status.statusCode = 9;
+    const Outcome outcome =
+        json::ReadReply(text, status, [](json::Reader root) { root["k"]; }, tags);
+    return std::pair(outcome, status.statusCode);
+  };
+
+  EXPECT_EQ(frame(R"({"statusCode": 4})"), std::pair(Outcome::kComplete, 4));
+  EXPECT_EQ(frame(""), std::pair(Outcome::kEmpty, 0));
+  EXPECT_EQ(frame("", json::kEmptyKeepsStatus), std::pair(Outcome::kEmpty, 9));
+  EXPECT_EQ(frame(R"({"statusCode": 4,)"), std::pair(Outcome::kMalformed, 0));
+  EXPECT_EQ(frame(std::string(5000, '[') + std::string(5000, ']')),
+            std::pair(Outcome::kMalformed, 0));
+  EXPECT_EQ(frame("[]").first, Outcome::kStopped);
+  EXPECT_EQ(frame("null").first, Outcome::kComplete);
+  EXPECT_EQ(frame("null", json::kStopAtNullRoot).first, Outcome::kStopped);
+  EXPECT_EQ(frame("{}", json::kStopAtEmptyRoot).first, Outcome::kStopped);
+}
+
+TEST(JsonWriter, LeavesKeysOutOnlyWhereTold) {
+  const std::vector<int> none;
+  const std::string text = json::WriteDocument([&](json::Writer root) {
+    root.Write("big", 4294967295U)
+        .Write("real", 0.1F)
+        .WriteUnless("unset", -1, -1)
+        .WriteUnless("set", 0, -1)
+        .WriteUnlessEmpty("empty", "")
+        .Each("null", none)
+        .Each("omitted", none, json::kOmitEmpty)
+        .Each("array", none, json::kEmptyAsArray)
+        .Each("wrapped", "id", List(1, 2));
+  });
+  EXPECT_TRUE(SameJson(text, R"({"big": 4294967295, "real": 0.10000000149011612, "set": 0,
+    "null": null, "array": [], "wrapped": [{"id": 1}, {"id": 2}]})"));
+}
+
+TEST(JsonWriter, PassesBytesUnchangedInTheStyledLayout) {
+  EXPECT_EQ(json::WriteDocument(
+                [](json::Writer root) { root.Write("b", "\xE9\"\xC3\xA9").Write("a", true); }),
+            "{\n\t\"a\" : true,\n\t\"b\" : \"\xE9\\\"\xC3\xA9\"\n}\n");
+}
+
+}  // namespace
+}  // namespace Orvane

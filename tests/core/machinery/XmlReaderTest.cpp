@@ -1,0 +1,177 @@
+#include "core/OptionWords.h"
+#include "core/XmlReader.h"
+#include "support/Testing.h"
+
+namespace Orvane {
+namespace {
+
+/// A record of the kind that is handed its first child.
+struct Item {
+  void Parse(xmlNode* first) { xml::Siblings(first, present).Read("id", id); }
+
+  bool present = false;
+  int id = 0;
+};
+
+std::vector<int> Ids(const std::vector<Item>& items) {
+  std::vector<int> ids;
+  for (const Item& item : items) ids.push_back(item.id);
+  return ids;
+}
+
+TEST(XmlCursor, GoesForwardOnlyAndStaysOnAMiss) {
+  const XmlFixture document("<r><c>3</c><a>1</a><x/><d>4<!-- -->2</d></r>");
+  int a = 0, b = -1, c = -1, d = 0;
+  bool hasA = false, hasB = false;
+  xml::Children(document.Element())
+      .Read("a", a)
+      .NoteFound(hasA)
+      .Read("b", b)
+      .NoteFound(hasB)
+      .Read("c", c)
+      .Read("d", d);
+
+  EXPECT_EQ(List(a, b, c, d), List(1, -1, -1, 42));
+  EXPECT_EQ(List(hasA, hasB), List(true, false));
+
+  xml::Children(document.Element()).InAnyOrder().Read("a", a).Read("c", c);
+  EXPECT_EQ(c, 3);
+}
+
+TEST(XmlCursor, ReadsFlagsByTheirTags) {
+  // What each text does: 1 sets, 0 clears and - keeps the flag.
+  constexpr const char* kTexts[] = {"true", "1", "false", "0", "yes", ""};
+  constexpr struct {
+    xml::FlagTags tags;
+    const char* effects;
+  } kRules[] = {
+      {{}, "110000"},
+      {xml::kOnlyTrue, "100000"},
+      {xml::kTrueSets, "1-----"},
+      {xml::kTrueOrFalse, "1-0---"},
+      {xml::kExists, "111111"},
+      {xml::kAnyText, "111110"},
+      {xml::kNotFalseOrZero, "110010"},
+      {xml::kIfNotEmpty, "11000-"},
+      {xml::kFirstOption, "11000-"},
+  };
+  for (const auto& rule : kRules) {
+    std::string effects;
+    for (const std::string text : kTexts) {
+      const XmlFixture document(rule.tags.Has(xml::kFirstOption)
+                                    ? "<r><f opt='," + text + ",'/></r>"
+                                    : "<r><f>" + text + "</f></r>");
+      bool wasFalse = false, wasTrue = true;
+      xml::Children(document.Element())
+          .InAnyOrder()
+          .Read("f", wasFalse, rule.tags)
+          .Read("f", wasTrue, rule.tags);
+      effects += wasFalse ? '1' : wasTrue ? '-' : '0';
+    }
+    EXPECT_EQ(effects, rule.effects) << "tags " << rule.tags.bits;
+  }
+}
+
+TEST(XmlCursor, AFieldMakesItsRecordPresentByItsRule) {
+  const XmlFixture document("<r><empty/><range min='1' max='2'/><no>false</no></r>");
+  const auto counts = [&](auto read) {
+    bool present = false;
+    read(xml::Siblings(document.First(), present));
+    return present;
+  };
+  int number = 0;
+  bool flag = false;
+  MinMaxElement range;
+  Item item;
+  std::vector<int> list;
+
+  EXPECT_TRUE(counts([&](xml::Cursor c) { c.Read("empty", number); }));
+  EXPECT_FALSE(counts([&](xml::Cursor c) { c.Read("empty", number, xml::kIfNotEmpty); }));
+  EXPECT_FALSE(counts([&](xml::Cursor c) { c.Read("empty", number, xml::kNotCounted); }));
+  EXPECT_FALSE(counts([&](xml::Cursor c) { c.Read("no", flag, xml::kPresentIfTrue); }));
+  EXPECT_FALSE(counts([&](xml::Cursor c) { c.Read("empty", item); }));
+  EXPECT_TRUE(counts([&](xml::Cursor c) { c.Read("empty", item, xml::kPresentOnHit); }));
+  EXPECT_FALSE(counts([&](xml::Cursor c) { c.Split("empty", list); }));
+  EXPECT_FALSE(counts([&](xml::Cursor c) { c.Read("empty", range); }));
+  EXPECT_TRUE(counts([&](xml::Cursor c) { c.Read("range", range); }));
+  EXPECT_TRUE(counts([&](xml::Cursor c) { c.Attribute("range", "max", number); }));
+  EXPECT_FALSE(counts(
+      [&](xml::Cursor c) { c.Inside("empty", [&](xml::Cursor in) { in.Read("x", number); }); }));
+}
+
+TEST(XmlCursor, ReadsListsByTheirTags) {
+  const XmlFixture document("<r><i><id>1</id></i><n>7</n><i/><i> </i><i><id>4</id></i></r>");
+  const auto read = [&](xml::ListTags tags) {
+    std::vector<Item> items;
+    int n = 0;
+    xml::Siblings(document.First()).Each("i", items, tags).Read("n", n);
+    return std::pair(Ids(items), n);
+  };
+
+  EXPECT_EQ(read({}), std::pair(List(1, 0, 0, 4), 0));
+  EXPECT_EQ(read(xml::kSkipChildless), std::pair(List(1, 0, 4), 0));
+  EXPECT_EQ(read(xml::kSkipAbsent | xml::kKeepCursor), std::pair(List(1, 4), 7));
+  EXPECT_EQ(read(xml::kFirstOnly), std::pair(List(1), 7));
+  EXPECT_EQ(read(xml::kFirstOnly | xml::kHandElement), std::pair(List(0), 7));
+}
+
+TEST(XmlCursor, ReadsWrappedListsAndWords) {
+  const XmlFixture document(
+      "<r><l><n>1</n><n>2</n></l><ways opt='rightToLeft,up,bothway'/><way>leftToRight</way></r>");
+  const LogCapture log;
+  std::vector<int> numbers;
+  std::vector<CrossDirection::Type> ways;
+  CrossDirection::Type way{};
+  xml::Children(document.Element())
+      .EachIn("l", "n", numbers)
+      .Options("ways", ways, kCrossDirections)
+      .Read("way", way, kCrossDirections);
+
+  EXPECT_EQ(numbers, List(1, 2));
+  EXPECT_EQ(ways, List(CrossDirection::kRightToLeft, CrossDirection::kBothWays));
+  EXPECT_EQ(way, CrossDirection::kLeftToRight);
+  EXPECT_EQ(log.Errors(), Texts("[up] is not exist in 'crossDirection'."));
+}
+
+TEST(XmlCursor, MarkupGivesNoTextForAnElementWithChildren) {
+  std::string nested = "kept?", data;
+  EXPECT_TRUE(
+      xml::ReadMarkup("\r\n<?xml version='1.0'?><r><a><b>x</b></a><c><![CDATA[<y>]]></c></r>", "r",
+                      [&](xmlNode* root) { xml::Markup(root).Read("a", nested).Read("c", data); }));
+  EXPECT_EQ(Texts(nested, data), Texts("", "<y>"));
+}
+
+TEST(XmlDocument, LogsWhyNothingWasReadAndPrintsNothing) {
+  const struct {
+    std::string text;
+    const char* logStart;
+  } kCases[] = {
+      {"", nullptr},
+      {"<other/>", "The root element is mismatched with the XML."},
+      {"<r>\n<a></r>", "Cann't parse the XML, The error is at line[2], the error message is ["},
+      {"<?xml version='1.0' encoding='GB2312'?><r>\xff\xff</r>", "Cann't parse the XML"},
+      {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>", "Cann't parse the XML"},
+      {"<!DOCTYPE r [<!ENTITY % e SYSTEM 'file:///dev/zero'>%e;]><r/>", "Cann't parse the XML"},
+      {"<!DOCTYPE r [<!ATTLIST r a (x|y) 'x'>]><r/>", "Cann't parse the XML"},
+  };
+  for (const auto& [text, logStart] : kCases) {
+    SCOPED_TRACE(text);
+    const LogCapture log;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(xml::ReadSilently(text, "r", [](xmlNode*) {}));
+    EXPECT_FALSE(xml::ReadDocument(text, "r", [](xmlNode*) {}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    ASSERT_EQ(log.Errors().size(), logStart == nullptr ? 0U : 1U);
+    if (logStart == nullptr) continue;
+    EXPECT_TRUE(log.Errors()[0].starts_with(logStart)) << log.Errors()[0];
+    EXPECT_EQ(log.LastFile(), "XmlReaderTest.cpp");
+  }
+}
+
+TEST(XmlDocument, EndsAtTheFirstZeroByte) {
+  EXPECT_TRUE(xml::ReadDocument(std::string("<any/>\0junk", 11), xml::kAnyRoot, [](xmlNode*) {}));
+}
+
+}  // namespace
+}  // namespace Orvane
