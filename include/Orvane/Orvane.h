@@ -1,0 +1,27 @@
+#pragma once
+
+// The whole library. Each header also stands alone, and including only those needed builds faster.
+
+#include "Orvane/core/Elements.h"
+#include "Orvane/core/Errors.h"
+#include "Orvane/core/Export.h"
+#include "Orvane/core/Forward.h"
+#include "Orvane/core/Markup.h"
+#include "Orvane/core/Model.h"
+#include "Orvane/core/OptionTypes.h"
+#include "Orvane/core/SDKInterfaceManager.h"
+#include "Orvane/core/Status.h"
+#include "Orvane/core/Text.h"
+#include "Orvane/core/XmlNodes.h"
+#include "Orvane/records/device/BasicCapability.h"
+#include "Orvane/records/device/CDeviceInfo.h"
+#include "Orvane/records/device/OptionConverters.h"
+#include "Orvane/records/models/CapNodes.h"
+#include "Orvane/records/ptz/PTZControl.h"
+#include "Orvane/records/search/TargetSearch.h"
+#include "Orvane/records/switching/PPPoEStatusList.h"
+#include "Orvane/records/switching/PortBasicList.h"
+#include "Orvane/records/switching/PortPoe.h"
+#include "Orvane/records/switching/PortRateList.h"
+#include "Orvane/records/switching/SwitchesBasicInfo.h"
+#include "Orvane/records/wall/DecoderAbility.h"
