@@ -1,0 +1,45 @@
+// Times each reader beside the bare parse of the same text. The two take turns within one
+// benchmark, so that a busy machine slows both alike and the counter "ratio" stays meaningful.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "Documents.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Microseconds = std::chrono::duration<double, std::micro>;
+
+constexpr int kEntries = 50;
+
+void ReadBesideBareParse(benchmark::State& state, const Orvane::bench::Document& document) {
+  const std::string text = document.make(kEntries);
+  if (document.read(text) != kEntries) state.SkipWithError("the document was not read whole");
+
+  Microseconds reading{};
+  Microseconds parsing{};
+  for ([[maybe_unused]] auto iteration : state) {
+    const Clock::time_point start = Clock::now();
+    benchmark::DoNotOptimize(document.read(text));
+    const Clock::time_point middle = Clock::now();
+    document.parseOnly(text);
+    reading += middle - start;
+    parsing += Clock::now() - middle;
+  }
+  state.counters["read_us"] = {reading.count(), benchmark::Counter::kAvgIterations};
+  state.counters["bare_us"] = {parsing.count(), benchmark::Counter::kAvgIterations};
+  state.counters["ratio"] = reading / parsing;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const Orvane::bench::Document& document : Orvane::bench::Documents()) {
+    benchmark::RegisterBenchmark(document.name, ReadBesideBareParse, document)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+}
