@@ -13,6 +13,8 @@ using Clock = std::chrono::steady_clock;
 using Microseconds = std::chrono::duration<double, std::micro>;
 
 constexpr int kEntries = 50;
+/// Runs in a row for each turn, so that neither side pays for tidying the heap after the other.
+constexpr int kRuns = 25;
 
 void ReadBesideBareParse(benchmark::State& state, const Orvane::bench::Document& document) {
   const std::string text = document.make(kEntries);
@@ -22,14 +24,14 @@ void ReadBesideBareParse(benchmark::State& state, const Orvane::bench::Document&
   Microseconds parsing{};
   for ([[maybe_unused]] auto iteration : state) {
     const Clock::time_point start = Clock::now();
-    benchmark::DoNotOptimize(document.read(text));
+    for (int run = 0; run < kRuns; ++run) benchmark::DoNotOptimize(document.read(text));
     const Clock::time_point middle = Clock::now();
-    document.parseOnly(text);
+    for (int run = 0; run < kRuns; ++run) document.parseOnly(text);
     reading += middle - start;
     parsing += Clock::now() - middle;
   }
-  state.counters["read_us"] = {reading.count(), benchmark::Counter::kAvgIterations};
-  state.counters["bare_us"] = {parsing.count(), benchmark::Counter::kAvgIterations};
+  state.counters["read_us"] = {reading.count() / kRuns, benchmark::Counter::kAvgIterations};
+  state.counters["bare_us"] = {parsing.count() / kRuns, benchmark::Counter::kAvgIterations};
   state.counters["ratio"] = reading / parsing;
 }
 

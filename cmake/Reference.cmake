@@ -1,0 +1,16 @@
+# The target `reference`: Doxygen's pages for the public headers, in html/ of the build folder.
+
+find_package(Doxygen QUIET)
+if(DOXYGEN_FOUND AND PROJECT_IS_TOP_LEVEL)
+  set(DOXYGEN_EXTRACT_ALL YES)
+  set(DOXYGEN_FILE_PATTERNS *.h *.md)
+  set(DOXYGEN_HAVE_DOT NO)
+  set(DOXYGEN_JAVADOC_AUTOBRIEF YES)
+  set(DOXYGEN_MACRO_EXPANSION YES)
+  set(DOXYGEN_PREDEFINED ORVANE_API= BASE_API= TVK_API= QORNETSDK_API= QORNETUTILS_API=)
+  set(DOXYGEN_QUIET YES)
+  set(DOXYGEN_SORT_MEMBER_DOCS NO)
+  set(DOXYGEN_STRIP_FROM_INC_PATH include platform)
+  set(DOXYGEN_USE_MDFILE_AS_MAINPAGE README.md)
+  doxygen_add_docs(reference README.md docs include platform)
+endif()
