@@ -1,0 +1,37 @@
+#include "Orvane/records/search/VehicleSearchByPic.h"
+
+#include "Orvane/core/Text.h"
+#include "core/JsonGeometry.h"
+#include "core/JsonPaging.h"
+#include "core/JsonReader.h"
+
+namespace Orvane {
+namespace {
+
+void ReadTarget(json::Reader target, VehicleSearchByPicTarget& out) {
+  target.Read("captureTime", out.captureTime)
+      .Read("picUrl", out.picUrl)
+      .Read("subPicUrl", out.subPicUrl)
+      .Read("targetRect", out.targetRect, json::kReadRect)
+      .Read("similarity", out.similarity, json::kIfPresent);
+  out.monitorPointIndexCode = StringTo<int>(target["monitorPointIndexCode"].As<std::string>());
+}
+
+}  // namespace
+
+void VehicleSearchByPicTaskID::Parse(const std::string& text) {
+  json::ReadReply(text, jsonStatus,
+                  [&](json::Reader root) { root.Read("taskID", taskID, json::kIfNotEmpty); });
+}
+
+void VehicleSearchByPicProgress::Parse(const std::string& text) {
+  json::ReadReply(text, jsonStatus, [&](json::Reader root) { root.Read("progress", progress); });
+}
+
+void VehicleSearchByPicResult::Parse(const std::string& text) {
+  json::ReadReply(text, jsonStatus, [&](json::Reader root) {
+    json::ReadPageCounts(root, *this).Each("targetInfo", targetInfo, ReadTarget);
+  });
+}
+
+}  // namespace Orvane
