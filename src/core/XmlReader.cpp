@@ -80,29 +80,31 @@ bool FlagOf(std::string_view text, Tag tags) {
   return StringTo<bool>(text);
 }
 
-/// `where` is null when nothing is to be logged.
-bool ReadRoot(std::string_view text, const char* rootName, RootReader read, const Where* where) {
+/// `where` is null when nothing is to be logged, and `title` is what a log line calls the document.
+bool ReadRoot(std::string_view text, const char* rootName, RootReader read, const Where* where,
+              const char* title = "XML") {
   if (text.empty()) return false;
   const auto fail = [&](const char* format, const Parsed& parsed) {
-    if (where)
-      LogError(FormatString(format, parsed.errorLine, parsed.errorMessage.c_str()), *where);
+    if (where) {
+      LogError(FormatString(format, title, parsed.errorLine, parsed.errorMessage.c_str()), *where);
+    }
     return false;
   };
   try {
     const Parsed parsed = Parse(text);
     if (!parsed.document) {
-      return fail("Cann't parse the XML, The error is at line[%d], the error message is [%s].",
+      return fail("Cann't parse the %s, The error is at line[%d], the error message is [%s].",
                   parsed);
     }
     xmlNode* root = xmlDocGetRootElement(parsed.document.get());
     if (root == nullptr) {
       return fail(
-          "Cann't get root element from the XML, The error is at line[%d], the error message is "
+          "Cann't get root element from the %s, The error is at line[%d], the error message is "
           "[%s].",
           parsed);
     }
     if (rootName != kAnyRoot && !Is(root, rootName)) {
-      return fail("The root element is mismatched with the XML.", parsed);
+      return fail("The root element is mismatched with the %s.", parsed);
     }
     read(root);
     return true;
@@ -363,6 +365,11 @@ Cursor Markup(xmlNode* element, bool& present) {
 
 bool ReadDocument(const std::string& text, const char* rootName, RootReader read, Where where) {
   return ReadRoot(text, rootName, read, &where);
+}
+
+bool ReadNamedDocument(const std::string& text, const char* rootName, RootReader read,
+                       Where where) {
+  return ReadRoot(text, rootName, read, &where, (rootName + std::string(" XML")).c_str());
 }
 
 bool ReadSilently(const std::string& text, const char* rootName, RootReader read) {

@@ -284,6 +284,10 @@ using RootReader = FunctionRef<void(xmlNode* root)>;
 bool ReadDocument(const std::string& text, const char* rootName, RootReader read,
                   Where where = Where::current());
 
+/// `ReadDocument` with log lines that name the root, which cannot be `kAnyRoot`.
+bool ReadNamedDocument(const std::string& text, const char* rootName, RootReader read,
+                       Where where = Where::current());
+
 /// `ReadDocument` without log lines.
 bool ReadSilently(const std::string& text, const char* rootName, RootReader read);
 
