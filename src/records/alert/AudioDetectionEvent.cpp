@@ -1,0 +1,44 @@
+#include "Orvane/records/alert/AudioDetectionEvent.h"
+
+#include "core/JsonReader.h"
+
+namespace Orvane {
+namespace {
+
+void ReadResource(json::Reader file, AudioDetectionFile& out) {
+  file.With(json::kIfPresent)
+      .Read("resourcesContentType", out.resourcesContentType)
+      .Read("resourcesContent", out.resourcesContent);
+}
+
+void ReadInfo(json::Reader info, AudioDetectionInfo& out) {
+  info.With(json::kIfPresent)
+      .Read("UUID", out.UUID)
+      .Read("audioID", out.audioID)
+      .Read("audioName", out.audioName)
+      .Read("matchLevel", out.matchLevel)
+      .Read("sampleName", out.sampleName)
+      .Read("audioFile", out.audioFile, ReadResource)
+      .Read("SampleAudioFile", out.SampleAudioFile, ReadResource);
+}
+
+}  // namespace
+
+void AudioDetectionEvent::Parse(const std::string& text) {
+  json::ReadDocument(text, [&](json::Reader root) {
+    root.With(json::kIfPresent)
+        .Read("ipAddress", ipAddress)
+        .Read("portNo", portNo)
+        .Read("protocol", protocol)
+        .Read("channelID", channelID)
+        .Read("dateTime", dateTime)
+        .Read("activePostCount", activePostCount)
+        .Read("eventType", eventType)
+        .Read("eventState", eventState)
+        .Read("eventDescription", eventDescription)
+        .Read("deviceID", deviceID)
+        .Read("AudioDetectionInfo", AudioDetectionInfo, ReadInfo);
+  });
+}
+
+}  // namespace Orvane
