@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/JsonPaging.h"
 #include "core/JsonReader.h"
 #include "core/JsonWriter.h"
 
@@ -11,16 +12,11 @@ namespace Orvane {
 namespace {
 
 json::Writer WritePage(json::Writer out, const AudioSearchDescription& search) {
-  return out.Write("searchID", search.searchID)
-      .Write("searchResultPosition", search.searchResultPosition)
-      .Write("maxResults", search.maxResults);
+  return json::WritePageWindow(out.Write("searchID", search.searchID), search);
 }
 
 json::Reader ReadPage(json::Reader page, AudioSearchResult& out) {
-  return page.With(json::kIfPresent)
-      .Read("responseStatusStrg", out.responseStatusStrg)
-      .Read("numOfMatches", out.numOfMatches)
-      .Read("totalMatches", out.totalMatches);
+  return json::ReadPageCounts(page.With(json::kIfPresent), out);
 }
 
 void ReadKilobytes(json::Reader size, long long& bytes) { bytes = size.As<int>() * 1024LL; }
