@@ -13,4 +13,8 @@ namespace Orvane::request {
 Call AbilityPart(std::uint32_t type, const char* root, const std::string& part,
                  std::optional<long long> channel = std::nullopt);
 
+/// `AbilityPart` where attributes may follow the element's name. A text that would make anything
+/// but one empty element is refused.
+Call AbilityElement(std::uint32_t type, const char* root, const std::string& nameAndAttributes);
+
 }  // namespace Orvane::request

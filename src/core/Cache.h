@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "core/FunctionRef.h"
+
 namespace Orvane {
 
 /// Two texts of the client's choosing, which name a device, and a channel.
@@ -40,6 +42,19 @@ class Cache {
     const auto entry = entries_.find(key);
     if (entry == entries_.end()) return false;
     value = entry->second;
+    return true;
+  }
+
+  /// `Find`, where a miss calls `fetch` to fill `value` and stores that if it gives true. The lock
+  /// is held meanwhile, so that callers who miss together fetch once.
+  bool FindOrFetch(CacheKey key, Value& value, FunctionRef<bool()> fetch) {
+    const std::lock_guard lock(mutex_);
+    if (const auto entry = entries_.find(key); entry != entries_.end()) {
+      value = entry->second;
+      return true;
+    }
+    if (!fetch()) return false;
+    entries_.emplace(std::move(key), value);
     return true;
   }
 
