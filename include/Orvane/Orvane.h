@@ -13,6 +13,8 @@
 #include "Orvane/core/Status.h"
 #include "Orvane/core/Text.h"
 #include "Orvane/core/XmlNodes.h"
+#include "Orvane/facade/ConfigCapXML.h"
+#include "Orvane/facade/Response.h"
 #include "Orvane/records/ai/AIOPAlarmParseConfig.h"
 #include "Orvane/records/ai/AIOPAlgorithmModelRule.h"
 #include "Orvane/records/ai/AIOPEngineInfo.h"
