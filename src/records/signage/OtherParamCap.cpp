@@ -1,0 +1,30 @@
+#include "Orvane/records/signage/OtherParamCap.h"
+
+#include "core/XmlReader.h"
+#include "records/signage/FetchOptions.h"
+
+namespace Orvane {
+
+void WindowNumber::Parse(xmlNode* element) {
+  xml::Children(element).Read("windowType", windowType).Read("number", number);
+}
+
+void WindowNumberList::Parse(xmlNode* element) {
+  xml::Children(element, present).Each("WindowNumber", WindowNumber);
+}
+
+void OtherParamCap::Parse(const std::string& text) {
+  xml::ReadDocument(text, "OtherParamCap", [&](xmlNode* root) { Parse(root); });
+}
+
+void OtherParamCap::Parse(xmlNode* element) {
+  xml::Children(element, present).Read("WindowNumberList", WindowNumberList);
+}
+
+bool OtherParamCap::GetOtherParamCapAbility(OtherParamCap& out, unsigned int& error, int userId) {
+  return request::Fetch(out, error, userId,
+                        request::Line("GET /KORVA/Publish/OtherParam/capabilities\r\n"),
+                        signage::FetchOptions("GetOtherParamCapAbility"));
+}
+
+}  // namespace Orvane

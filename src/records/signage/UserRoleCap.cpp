@@ -1,0 +1,36 @@
+#include "Orvane/records/signage/UserRoleCap.h"
+
+#include "core/XmlReader.h"
+#include "records/signage/FetchOptions.h"
+
+namespace Orvane {
+
+void RolePermList::Parse(xmlNode* element) {
+  xml::Children(element, present).Each("rolePerm", rolePerm);
+}
+
+void Role::Parse(xmlNode* element) {
+  xml::Children(element, present)
+      .Read("id", id)
+      .Read("roleName", roleName)
+      .Read("RolePermList", rolePermList, xml::kPresentOnHit);
+}
+
+void RoleList::Parse(xmlNode* element) { xml::Children(element, present).Each("Role", role); }
+
+void UserRoleCap::Parse(const std::string& text) {
+  xml::ReadDocument(text, "UserRole", [&](xmlNode* root) { Parse(root); });
+}
+
+void UserRoleCap::Parse(xmlNode* element) {
+  xml::Children(element, present).Read("RoleList", roleList, xml::kPresentOnHit);
+}
+
+bool UserRoleCap::GetUserRoleAbility(UserRoleCap& out, unsigned int& error, int userId,
+                                     const std::string& /*ignored*/) {
+  return request::Fetch(out, error, userId,
+                        request::Line("GET /KORVA/Publish/userRole/capabilities\r\n"),
+                        signage::FetchOptions("GetUserRoleAbility"));
+}
+
+}  // namespace Orvane
