@@ -193,7 +193,9 @@ Outcome ReadValue(const Json::Value& value, RootReader read, FrameTags tags) {
 Outcome ReadDocument(const std::string& text, RootReader read, FrameTags tags) {
   if (text.empty()) return Outcome::kEmpty;
   Json::Value root;
-  return Parse(text, root) ? ReadValue(root, read, tags) : Outcome::kMalformed;
+  if (Parse(text, root)) return ReadValue(root, read, tags);
+  if (tags.Has(kEvenIfMalformed)) ReadValue(root, read, tags);
+  return Outcome::kMalformed;
 }
 
 Outcome ReadReply(const std::string& text, JsonStatus& status, RootReader read, FrameTags tags) {

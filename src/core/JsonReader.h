@@ -42,11 +42,13 @@ inline constexpr Tag kKeepFailed{1U << 10};
 inline constexpr Tag kStopAtNullRoot{1U << 11};    ///< The text "null" reads nothing.
 inline constexpr Tag kStopAtEmptyRoot{1U << 12};   ///< Nor do "{}" and "[]".
 inline constexpr Tag kEmptyKeepsStatus{1U << 13};  ///< An empty text leaves the status alone.
+/// `ReadDocument` reads what stands before the fault of a malformed text.
+inline constexpr Tag kEvenIfMalformed{1U << 14};
 
 using Guard = Tags<kAnyGuard>;
 using NestedTags = Tags<kAlways | kIfPresent | kIfNotEmpty | kIfTyped | kKeepFailed>;
 using ListTags = Tags<kIfArray | kByIteration | kSkipNull | kSkipMistyped | kKeepFailed>;
-using FrameTags = Tags<kStopAtNullRoot | kStopAtEmptyRoot | kEmptyKeepsStatus>;
+using FrameTags = Tags<kStopAtNullRoot | kStopAtEmptyRoot | kEmptyKeepsStatus | kEvenIfMalformed>;
 
 /// A function `read(reader, item)` that fills a `T`.
 template <class Function, class T>

@@ -110,6 +110,17 @@ TEST(JsonReader, AFrameTellsHowFarItCame) {
   EXPECT_EQ(frame("{}", json::kStopAtEmptyRoot).first, Outcome::kStopped);
 }
 
+TEST(JsonReader, ReadsATextThatBreaksOffOnlyWhereTold) {
+  int first = 0;
+  const auto read = [&](json::Reader root) { root.Read("first", first); };
+  const std::string broken = R"({"first": 4, "sec)";
+
+  json::ReadDocument(broken, read);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(json::ReadDocument(broken, read, json::kEvenIfMalformed), json::Outcome::kMalformed);
+  EXPECT_EQ(first, 4);
+}
+
 TEST(JsonWriter, LeavesKeysOutOnlyWhereTold) {
   const std::vector<int> none;
   const std::string text = json::WriteDocument([&](json::Writer root) {
