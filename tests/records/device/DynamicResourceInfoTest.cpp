@@ -1,0 +1,44 @@
+#include "Orvane/records/device/DynamicResourceInfo.h"
+#include "support/Testing.h"
+
+namespace Orvane {
+namespace {
+
+constexpr char kPage[] = R"({"statusCode": 1, "responseStatusStrg": "OK", "numOfMatches": 2,
+  "totalMatches": 7, "matchResults": [
+    {"rc": 1, "indexList": [
+      {"index": 4, "childDevID": "c-1", "childDevIndexDescription": "gate", "childDevIndex": 3,
+       "videoResource": {"status": "online"}, "voiceTalkResource": {"status": "offline"},
+       "tags": [{"Key": "DeviceClass", "Value": "a"}, {"Key": "deviceClass"},
+                {"Key": "deviceClass", "Value": "camera"}, {"Key": "deviceClass", "Value": "b"}]},
+      {"index": "bad", "childDevID": "c-2"}]},
+    {"rc": "2", "indexList": [{"childDevID": "c-3"}]}]})";
+
+TEST(DynamicResourceInfo, WritesTheFilterOnlyWhenThereIsOne) {
+  EXPECT_TRUE(SameJson(DynamicResourceInfoCon().MakeJson(),
+                       R"({"searchID": "", "searchResultPosition": 0, "maxResults": 30})"));
+  EXPECT_TRUE(
+      SameJson(DynamicResourceInfoCon{"s-1", 1, 5, "r"}.MakeJson(),
+               R"({"searchID": "s-1", "searchResultPosition": 1, "maxResults": 5, "rc": "r"})"));
+}
+
+TEST(DynamicResourceInfo, FlattensTheMatches) {
+  const DynamicResourceInfoInfo page(kPage);
+
+  EXPECT_EQ(page.status.statusCode, 1);
+  EXPECT_EQ(page.totalMatches, 7);
+  ASSERT_EQ(page.indexList.size(), 3U);
+  const SingleDynamicResourceInfo& first = page.indexList[0];
+  EXPECT_EQ(first.index, 4);
+  EXPECT_EQ(Texts(first.rc, first.childDevID, first.childDevIndexDescription, first.childDevIndex,
+                  first.videoResourceStatus, first.voiceTalkResourceStatus, first.deviceClass),
+            Texts("1", "c-1", "gate", "3", "online", "offline", "camera"));
+  EXPECT_EQ(Texts(page.indexList[1].rc, page.indexList[1].childDevID), Texts("1", ""))
+      << "a resource that fails is kept as far as it was read";
+  EXPECT_EQ(page.indexList[2].rc, "2");
+  EXPECT_EQ(page.indexList[2].index, -1);
+  SurvivesDamage<DynamicResourceInfoInfo>(kPage);
+}
+
+}  // namespace
+}  // namespace Orvane
