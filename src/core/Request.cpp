@@ -8,6 +8,7 @@
 
 #include "Base/Error.h"
 #include "core/FunctionRef.h"
+#include "core/RequestLine.h"
 #include "core/SdkCall.h"
 
 namespace Orvane::request {
@@ -33,27 +34,6 @@ class ZeroedBuffer {
   std::unique_ptr<char, Deleter> bytes_;
   std::size_t size_;
 };
-
-std::string PercentEncoded(std::string_view text) {
-  constexpr std::string_view kUnreserved =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
-  std::string encoded;
-  for (const char c : text) {
-    if (kUnreserved.find(c) != std::string_view::npos) {
-      encoded += c;
-    } else {
-      encoded += FormatString("%%%02X", static_cast<unsigned char>(c));
-    }
-  }
-  return encoded;
-}
-
-/// Whether the path of a request line has a segment "." or "..".
-bool HasDotSegment(std::string_view line) {
-  line.remove_prefix(std::min(line.find('/'), line.size()));
-  const std::string path = std::string(line.substr(0, line.find_first_of("? \r"))) + '/';
-  return path.find("/./") != std::string::npos || path.find("/../") != std::string::npos;
-}
 
 /// The line with its arguments filled in, unless a channel cannot be converted.
 std::optional<std::string> FillLine(int userId, const Call& call, Where where) {
