@@ -26,6 +26,10 @@ std::string VersionThenNamespace() { return kVersion + (' ' + Namespace()); }
 
 std::string NamespaceThenVersion() { return Namespace() + ' ' + kVersion; }
 
+std::string VersionThenSpacedNamespace() {
+  return kVersion + (" xmlns= \"" + EscapeXmlText(kSchemaNamespace) + '"');
+}
+
 std::string& Lines::NewLine() { return body_.empty() ? body_ : body_.append(lineEnd_); }
 
 Lines& Lines::Declaration() { return Raw(R"(<?xml version="1.0" encoding="UTF-8"?>)"); }

@@ -37,6 +37,8 @@ inline constexpr std::string_view kOneLine = "";
 inline constexpr char kVersion[] = R"(version="2.0")";
 std::string VersionThenNamespace();
 std::string NamespaceThenVersion();
+/// `VersionThenNamespace` with a blank after "xmlns=".
+std::string VersionThenSpacedNamespace();
 
 /// A body with one tag or one leaf on each line, without indentation.
 class Lines {
