@@ -4,6 +4,7 @@
 
 #include "Orvane/Orvane.h"
 #include "QorNetSDK/QorNetSDK.h"
+#include "QorNetUtils/QorNetUtils.h"
 
 static_assert(sizeof(void*) == 4);
 
@@ -31,3 +32,9 @@ static_assert(sizeof(tagTRV_SDK_STD_CONFIG) == 64);
 static_assert(offsetof(tagTRV_SDK_STD_CONFIG, replyBuffer) == 32);
 static_assert(offsetof(tagTRV_SDK_STD_CONFIG, replyBufferSize) == 36);
 static_assert(offsetof(tagTRV_SDK_STD_CONFIG, replyAsText) == 40);
+
+static_assert(sizeof(NET_HTTPCLIENT_EXCHANGE) == 36);
+static_assert(offsetof(NET_HTTPCLIENT_EXCHANGE, urlLength) == 4);
+static_assert(offsetof(NET_HTTPCLIENT_EXCHANGE, reply) == 8);
+static_assert(offsetof(NET_HTTPCLIENT_EXCHANGE, replyLength) == 12);
+static_assert(offsetof(NET_HTTPCLIENT_EXCHANGE, reserved) == 16);
