@@ -1,5 +1,7 @@
 #include "Orvane/records/network/DistriDevInfoCap.h"
 
+#include <utility>
+
 #include "core/XmlReader.h"
 
 namespace Orvane {
@@ -7,13 +9,10 @@ namespace {
 
 /// Limits stand in the attributes or, failing that, in child elements.
 void ReadLimits(xmlNode* element, MinMaxElement& limits) {
-  MinMaxElement attributes;
-  attributes.ParseProp(element);
-  if (attributes.present) {
-    limits.ParseProp(element);
-  } else {
-    limits.Parse(element->children);
-  }
+  const bool wasPresent = std::exchange(limits.present, false);
+  limits.ParseProp(element);
+  if (!limits.present) limits.Parse(element->children);
+  limits.present |= wasPresent;
 }
 
 }  // namespace

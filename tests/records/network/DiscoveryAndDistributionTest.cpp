@@ -48,5 +48,12 @@ TEST(DistriDevInfoCap, ReadsLimitsFromAttributesOrElseFromChildren) {
   SurvivesDamage<DistriDevServerParamCap>(kCap);
 }
 
+TEST(DistriDevInfoCap, KeepsALoneBoundWithoutReportingIt) {
+  const DistriDevInfoCap cap(XmlFixture(R"(<Cap><password max="16"/></Cap>)").Element());
+
+  EXPECT_FALSE(cap.present);
+  EXPECT_EQ(cap.password.max, 16);
+}
+
 }  // namespace
 }  // namespace Orvane
