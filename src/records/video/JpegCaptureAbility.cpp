@@ -2,6 +2,7 @@
 
 #include "core/AbilityQuery.h"
 #include "core/XmlReader.h"
+#include "core/XmlUnsigned.h"
 
 namespace Orvane {
 
@@ -34,12 +35,8 @@ void ManualCapture::Parse(xmlNode* first) {
 
 void JpegCaptureAbility::Parse(const std::string& text) {
   xml::ReadDocument(text, "JpegCaptureAbility", [&](xmlNode* root) {
-    const auto readChannel = [&](xmlNode* element) {
-      channelNO = static_cast<int>(GetNodeUInt(element));
-      return true;
-    };
     xml::Siblings(root->children, present)
-        .Visit("channelNO", readChannel)
+        .Read("channelNO", channelNO, xml::kAsUnsigned)
         .Read("FindPicInfo", findPicInfo)
         .Read("SmartPicSearchInfo", smartPicSearchInfo)
         .Read("ManualCapture", manualCapture)
