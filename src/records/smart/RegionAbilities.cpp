@@ -8,13 +8,14 @@ namespace Orvane {
 namespace {
 
 template <class Event>
-void ReadEvent(const std::string& text, const char* rootName, const char* listName, Event& out) {
+void ReadEvent(const std::string& text, const char* rootName, const char* listName, Event& out,
+               Where where = Where::current()) {
   const auto readRegions = [&](xmlNode* list) {
     out.regionList.Parse(list->children);
-    xml::ReadAttribute(list, "size", out.size);
+    if (const auto size = xml::AttributeText(list, "size")) out.size = StringTo<int>(*size);
     return true;
   };
-  xml::ReadDocument(text, rootName, [&](xmlNode* root) {
+  const auto read = [&](xmlNode* root) {
     xml::Siblings(root->children, out.present)
         .Read("id", out.id)
         .Read("enabled", out.enabled, xml::kAnyText | xml::kNeverClears)
@@ -22,7 +23,8 @@ void ReadEvent(const std::string& text, const char* rootName, const char* listNa
         .Visit(listName, readRegions)
         .Read("mutexAbility", out.mutexAbility)
         .Read("isSupportMultiScene", out.isSupportMultiScene, xml::kTrueSets);
-  });
+  };
+  xml::ReadDocument(text, rootName, read, where);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Orvane/core/Errors.h"
 #include "Orvane/records/device/SerialAbility.h"
 #include "support/Testing.h"
 
@@ -81,6 +82,16 @@ TEST(SerialAbility, IsFetchedAndRead) {
   EXPECT_EQ(Numbers(read.rs485.rs485Entry[0].stairsOutputDataType), List(2, 1));
   EXPECT_EQ(read.rs485.rs485Entry[0].address, Range(1, 25));
   SurvivesDamage<SerialAbility>(kSerialAbility);
+}
+
+TEST(SerialAbility, AsksForOneElementOrForAll) {
+  SerialAbility read;
+  const auto ask = [&](const char* part) { return Answered(FetchSerial(read, part), ""); };
+
+  EXPECT_EQ(ask(R"(RS485 id="2")").Sent().body,
+            R"(<SerialAbility version="2.0"><RS485 id="2"/></SerialAbility>)");
+  EXPECT_EQ(ask("").Sent().body, R"(<SerialAbility version="2.0"></SerialAbility>)");
+  EXPECT_EQ(ask("RS485/><RS232").error, kErrorInvalidArgument);
 }
 
 TEST(SerialAbility, ReportsAReplyPastTheLimit) {

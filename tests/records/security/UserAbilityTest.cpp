@@ -1,3 +1,4 @@
+#include "Orvane/core/Errors.h"
 #include "Orvane/records/security/SecurityCap.h"
 #include "Orvane/records/security/UserAbility.h"
 #include "support/Testing.h"
@@ -84,6 +85,15 @@ TEST(UserAbility, IsFetchedAndRead) {
   EXPECT_EQ(read.operatorDefaultPermission.localPermission.permissionType.opt, Texts("reboot"));
   EXPECT_EQ(read.videoWallPermission.remotePermission.permissionType.opt, Texts("w37"));
   SurvivesDamage<UserAbility>(kUserAbility);
+}
+
+TEST(UserAbility, RefusesAPartThatIsMoreThanOneElement) {
+  UserAbility read;
+  const Observed seen =
+      Answered(Into(read, UserAbility::GetUserAbility, "UserNet/><Other"), kUserAbility);
+
+  EXPECT_FALSE(seen.result);
+  EXPECT_EQ(seen.error, kErrorInvalidArgument);
 }
 
 TEST(UserAbility, ReportsAReplyPastTheLimit) {

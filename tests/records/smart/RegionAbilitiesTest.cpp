@@ -82,6 +82,17 @@ TEST(RegionAbilities, AreFetchedAndRead) {
             Range(5, 60));
 }
 
+TEST(RegionGroupCap, AMissingSizeKeepsTheLastAndAnEmptyOneIsZero) {
+  RegionGroupCap read(R"(<Group><GroupRegionList size="4"/></Group>)");
+  EXPECT_TRUE(read.present);
+  EXPECT_FALSE(read.regionList.present);
+
+  read.Parse("<Group><GroupRegionList/></Group>");
+  EXPECT_EQ(read.size, 4);
+  read.Parse(R"(<Group><GroupRegionList size=""/></Group>)");
+  EXPECT_EQ(read.size, 0);
+}
+
 TEST(RegionGroupCap, ReportsAReplyPastTheLimit) {
   RegionGroupCap read;
   const Observed seen = ExpectGrowth(Into(read, RegionGroupCap::GetRegionGroupAbility, 1U),
