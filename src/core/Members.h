@@ -42,6 +42,9 @@ class Members {
     return IsWriting() ? *this : Add(key, member);
   }
 
+  /// Members of this model that stand inside the object `key`. Without it none of them is read.
+  Members& Inside(const char* key, Orvane::FunctionRef<void(Members&)> list);
+
  private:
   friend class Model;
 

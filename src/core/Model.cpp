@@ -34,6 +34,15 @@ cJSON* Model::CJSONPtr() const {
   return members.object_;
 }
 
+Members& Members::Inside(const char* key, Orvane::FunctionRef<void(Members&)> list) {
+  Members inner(IsWriting() ? cJSON_CreateObject() : Find(key), reading_);
+  if (inner.object_ == nullptr) return *this;
+  list(inner);
+  if (IsWriting()) Attach(key, inner.object_);
+  gotValue_ = gotValue_ || inner.gotValue_;
+  return *this;
+}
+
 cJSON* Members::Find(const char* key) {
   cJSON* item = cJSON_GetObjectItem(object_, key);
   if (item != nullptr) reading_->parsedKeys.insert(key);
