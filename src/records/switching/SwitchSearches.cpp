@@ -1,27 +1,9 @@
 #include "Orvane/records/switching/SwitchSearches.h"
 
-#include "core/JsonReader.h"
-#include "core/JsonWriter.h"
+#include "core/JsonPaging.h"
 
 namespace Orvane {
 namespace {
-
-std::string Body(const char* key, const SwitchSearchWindow& window) {
-  return json::WriteDocument([&](json::Writer root) {
-    root[key]
-        .Write("searchID", window.searchID)
-        .Write("maxMatchResults", window.maxMatchResults)
-        .Write("searchResultsPosition", window.searchResultsPosition);
-  });
-}
-
-json::Reader ReadPage(json::Reader page, SwitchSearchPage& out) {
-  return page.Read("searchID", out.searchID)
-      .Read("responseStatus", out.responseStatus)
-      .Read("responseStatusStrg", out.responseStatusStrg)
-      .Read("totalMatches", out.totalMatches)
-      .Read("numOfMatches", out.numOfMatches);
-}
 
 /// A list whose items each hold their record under `key`.
 template <class Record>
@@ -48,13 +30,16 @@ void MacAddresses::Parse(const Json::Value& value) {
   json::ReadValue(value, [&](json::Reader list) { list.Items(items, json::kOwnParse); });
 }
 
-std::string SwitchMacAddressSearchCond::Make() const { return Body("MacAddressSearchCond", *this); }
+std::string SwitchMacAddressSearchCond::Make() const {
+  return json::MatchRequest("MacAddressSearchCond", *this);
+}
 
 void SwitchMacAddressSearchResult::Parse(const std::string& text) {
   json::ReadDocument(text, [&](json::Reader root) {
     json::Reader page = root["MacAddressSearchRes"];
     if (!page.IsPresent()) page = root["MACAddressSearchRes"];
-    if (page.IsPresent()) ReadPage(page, *this).Read("MacAddresses", macAddresses, json::kOwnParse);
+    if (!page.IsPresent()) return;
+    json::ReadMatchPage(page, *this).Read("MacAddresses", macAddresses, json::kOwnParse);
   });
 }
 
@@ -93,14 +78,15 @@ void SwitchTopologySearchCap::Parse(const std::string& text) {
 }
 
 std::string SwitchTopologySearchCond::Make() const {
-  return Body("SwitchTopologySearchCond", *this);
+  return json::MatchRequest("SwitchTopologySearchCond", *this);
 }
 
 void SwitchTopologySearchResult::Parse(const std::string& text) {
   json::ReadDocument(text, [&](json::Reader root) {
     const json::Reader page = root["SwitchTopologySearchRes"];
     if (!page.IsPresent()) return;
-    ReadPage(page, *this).Read("SwitchTopologyList", switchTopologyList, json::kOwnParse);
+    json::ReadMatchPage(page, *this)
+        .Read("SwitchTopologyList", switchTopologyList, json::kOwnParse);
   });
 }
 
