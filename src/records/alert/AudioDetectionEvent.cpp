@@ -13,13 +13,13 @@ void ReadResource(json::Reader file, AudioDetectionFile& out) {
 
 void ReadInfo(json::Reader info, AudioDetectionInfo& out) {
   info.With(json::kIfPresent)
-      .Read("UUID", out.UUID)
+      .Read("UUID", out.uuid)
       .Read("audioID", out.audioID)
       .Read("audioName", out.audioName)
       .Read("matchLevel", out.matchLevel)
       .Read("sampleName", out.sampleName)
       .Read("audioFile", out.audioFile, ReadResource)
-      .Read("SampleAudioFile", out.SampleAudioFile, ReadResource);
+      .Read("SampleAudioFile", out.sampleAudioFile, ReadResource);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void AudioDetectionEvent::Parse(const std::string& text) {
         .Read("eventState", eventState)
         .Read("eventDescription", eventDescription)
         .Read("deviceID", deviceID)
-        .Read("AudioDetectionInfo", AudioDetectionInfo, ReadInfo);
+        .Read("AudioDetectionInfo", audioDetectionInfo, ReadInfo);
   });
 }
 

@@ -31,7 +31,7 @@ void TimedBroadcastTaskOperation::Parse(const Json::Value& value) {
         .Read("voiceType", voiceType)
         .Read("audioVolume", audioVolume)
         .Each("customAudioID", customAudioID)
-        .Read("TTSLanguageType", TTSLanguageType);
+        .Read("TTSLanguageType", ttsLanguageType);
   });
 }
 
@@ -43,7 +43,7 @@ Json::Value TimedBroadcastTaskOperation::Make() const {
         .Write("audioLevel", audioLevel)
         .Write("audioVolume", audioVolume)
         .Write("voiceType", voiceType)
-        .WriteUnlessEmpty("TTSLanguageType", TTSLanguageType);
+        .WriteUnlessEmpty("TTSLanguageType", ttsLanguageType);
   });
 }
 

@@ -5,14 +5,12 @@
 
 #include "core/Request.h"
 #include "core/XmlReader.h"
+#include "core/XmlUnsigned.h"
 #include "core/XmlWriter.h"
 #include "records/video/ChannelNumbers.h"
 
 namespace Orvane {
 namespace {
-
-/// An index is unsigned in a document, so "4294967295" is -1 too.
-void ReadIndex(xmlNode* element, int& index) { index = static_cast<int>(GetNodeUInt(element)); }
 
 void ReadSubStream(xmlNode* element, SubChannelEntry& out) {
   out = SubChannelEntry(element->children);
@@ -41,84 +39,84 @@ constexpr request::Options OptionsFor(std::uint64_t videoChannels) {
 
 void ChannelEntryOfAudio::Parse(xmlNode* first) {
   xml::Siblings(first, present)
-      .Read("ChannelNumber", ChannelNumber)
-      .Read("MainAudioEncodeType", MainAudioEncodeType)
-      .Read("SubAudioEncodeType", SubAudioEncodeType)
-      .Read("EventAudioEncodeType", EventAudioEncodeType)
-      .Read("Stream3AudioEncodeType", Stream3AudioEncodeType)
-      .Read("AudioInType", AudioInType)
-      .Read("AudioInVolume", AudioInVolume, xml::kFromChildren);
+      .Read("ChannelNumber", channelNumber)
+      .Read("MainAudioEncodeType", mainAudioEncodeType)
+      .Read("SubAudioEncodeType", subAudioEncodeType)
+      .Read("EventAudioEncodeType", eventAudioEncodeType)
+      .Read("Stream3AudioEncodeType", stream3AudioEncodeType)
+      .Read("AudioInType", audioInType)
+      .Read("AudioInVolume", audioInVolume, xml::kFromChildren);
 }
 
 void Audio::Parse(xmlNode* first) {
   xml::Siblings(first, present)
-      .EachIn("ChannelList", "ChannelEntry", ChannelList, xml::kSkipChildless)
+      .EachIn("ChannelList", "ChannelEntry", channelList, xml::kSkipChildless)
       .Read("audioOutVolumeLevel", audioOutVolumeLevel);
 }
 
 void ChannelEntryOfVoiceTalk::Parse(xmlNode* first) {
   xml::Siblings(first, present)
-      .Read("ChannelNumber", ChannelNumber)
-      .Read("VoiceTalkEncodeType", VoiceTalkEncodeType)
-      .Read("VoiceTalkInType", VoiceTalkInType);
+      .Read("ChannelNumber", channelNumber)
+      .Read("VoiceTalkEncodeType", voiceTalkEncodeType)
+      .Read("VoiceTalkInType", voiceTalkInType);
 }
 
 void VoiceTalk::Parse(xmlNode* first) {
   xml::Siblings(first, present)
-      .EachIn("ChannelList", "ChannelEntry", ChannelList, xml::kSkipChildless);
+      .EachIn("ChannelList", "ChannelEntry", channelList, xml::kSkipChildless);
 }
 
 void AudioCompressInfo::Parse(xmlNode* first) {
-  xml::Siblings(first, present).Read("Audio", Audio).Read("VoiceTalk", VoiceTalk);
+  xml::Siblings(first, present).Read("Audio", audio).Read("VoiceTalk", voiceTalk);
 }
 
 void VideoResolutionEntryOfAVCI::Parse(xmlNode* first) {
   xml::Siblings(first, present)
-      .Read("Index", Index, ReadIndex)
-      .Read("Name", Name)
-      .Read("Resolution", Resolution)
-      .Split("VideoFrameRate", VideoFrameRate)
-      .Split("VideoFrameRateN", VideoFrameRateN)
-      .Read("VideoBitrate", VideoBitrate);
+      .Read("Index", index, xml::kAsUnsigned)
+      .Read("Name", name)
+      .Read("Resolution", resolution)
+      .Split("VideoFrameRate", videoFrameRate)
+      .Split("VideoFrameRateN", videoFrameRateN)
+      .Read("VideoBitrate", videoBitrate);
 }
 
 void MainChannel::Parse(xmlNode* first) {
   xml::Siblings(first, present)
-      .Read("VideoEncodeType", VideoEncodeType)
-      .Read("VideoEncodeEfficiency", VideoEncodeEfficiency)
-      .Read("VideoCabac", VideoCabac, xml::kTrueOrFalse)
-      .EachIn("VideoResolutionList", "VideoResolutionEntry", VideoResolutionList)
-      .Read("IntervalBPFrame", IntervalBPFrame)
-      .Read("EFrame", EFrame)
-      .Read("FormatType", FormatType)
-      .Read("PassiveTransFormatType", PassiveTransFormatType)
-      .Read("GBModeFormatType", GBModeFormatType)
-      .Read("AutoMatchSupport", AutoMatchSupport);
+      .Read("VideoEncodeType", videoEncodeType)
+      .Read("VideoEncodeEfficiency", videoEncodeEfficiency)
+      .Read("VideoCabac", videoCabac, xml::kTrueOrFalse)
+      .EachIn("VideoResolutionList", "VideoResolutionEntry", videoResolutionList)
+      .Read("IntervalBPFrame", intervalBPFrame)
+      .Read("EFrame", eFrame)
+      .Read("FormatType", formatType)
+      .Read("PassiveTransFormatType", passiveTransFormatType)
+      .Read("GBModeFormatType", gbModeFormatType)
+      .Read("AutoMatchSupport", autoMatchSupport);
 }
 
 void SubChannelEntry::Parse(xmlNode* first) { xml::Siblings(first, present).Read("index", index); }
 
 void ChannelEntryOfVCI::Parse(xmlNode* first) {
   xml::Siblings(first, present)
-      .Read("ChannelNumber", ChannelNumber)
-      .Read("MainChannel", MainChannel)
+      .Read("ChannelNumber", channelNumber)
+      .Read("MainChannel", mainChannel)
       .Inside("SubChannelList",
               [&](xml::Cursor list) {
-                list.Each("SubChannelEntry", SubChannelList, ReadSubStream, xml::kSkipChildless);
+                list.Each("SubChannelEntry", subChannelList, ReadSubStream, xml::kSkipChildless);
               })
-      .Read("EventChannel", EventChannel)
-      .Read("Stream3", Stream3);
+      .Read("EventChannel", eventChannel)
+      .Read("Stream3", stream3);
 }
 
 void VideoCompressInfo::Parse(xmlNode* first) {
-  xml::Siblings(first, present).EachIn("ChannelList", "ChannelEntry", ChannelList);
+  xml::Siblings(first, present).EachIn("ChannelList", "ChannelEntry", channelList);
 }
 
 void AudioVideoCompressInfo::Parse(const std::string& text) {
   xml::ReadDocument(text, "AudioVideoCompressInfo", [&](xmlNode* root) {
     xml::Siblings(root->children, present)
-        .Read("AudioCompressInfo", AudioCompressInfo)
-        .Read("VideoCompressInfo", VideoCompressInfo);
+        .Read("AudioCompressInfo", audioCompressInfo)
+        .Read("VideoCompressInfo", videoCompressInfo);
   });
 }
 

@@ -16,15 +16,15 @@ constexpr char kEvent[] = R"({
 TEST(AudioDetectionEvent, IsRead) {
   const AudioDetectionEvent event(kEvent);
 
-  const AudioDetectionInfo& info = event.AudioDetectionInfo;
+  const AudioDetectionInfo& info = event.audioDetectionInfo;
   EXPECT_EQ(
       List(event.portNo, event.channelID, event.activePostCount, info.audioID, info.matchLevel),
       List(80, 2, 3, 4, 5));
   EXPECT_EQ(Texts(event.ipAddress, event.protocol, event.dateTime, event.eventType,
                   event.eventState, event.eventDescription, event.deviceID),
             Texts("192.0.2.7", "HTTP", "noon", "sound", "active", "Glass", "d-1"));
-  EXPECT_EQ(Texts(info.UUID, info.audioName, info.sampleName, info.audioFile.resourcesContent,
-                  info.SampleAudioFile.resourcesContentType),
+  EXPECT_EQ(Texts(info.uuid, info.audioName, info.sampleName, info.audioFile.resourcesContent,
+                  info.sampleAudioFile.resourcesContentType),
             Texts("u-1", "Shatter", "Pane", "http://example.com/a", "binary"));
   SurvivesDamage<AudioDetectionEvent>(kEvent);
 }

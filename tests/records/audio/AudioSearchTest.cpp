@@ -116,7 +116,10 @@ TEST(AudioDownload, AsksByTimeAndReadsThePath) {
                        R"({"startTime": "08:00", "endTime": ""})"));
 
   constexpr char kReply[] = R"({"audioFile": {"filePath": "a.mp3"}})";
-  EXPECT_EQ(CAudioDownloadByTimeCfg(kReply).filePath, "a.mp3");
+  CAudioDownloadByTimeCfg file(kReply);
+  EXPECT_EQ(file.filePath, "a.mp3");
+  file.Parse("{}");
+  EXPECT_EQ(file.filePath, "") << "a reply without a path does not keep the last one";
   SurvivesDamage<CAudioDownloadByTimeCfg>(kReply);
 }
 

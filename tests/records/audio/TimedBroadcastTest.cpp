@@ -53,8 +53,12 @@ TEST(TimedBroadcast, ABadValueEndsOnlyItsOwnRecord) {
 
   ASSERT_EQ(day.scheduleList.size(), 2U);
   EXPECT_EQ(day.scheduleList[0].operation.audioLevel, 2);
-  EXPECT_EQ(day.scheduleList[0].operation.TTSLanguageType, "");
+  EXPECT_EQ(day.scheduleList[0].operation.ttsLanguageType, "");
   EXPECT_EQ(day.scheduleList[1].beginTime, "09:00");
+
+  const TimedBroadcastFullTaskInfo tasks(R"({"searchResultList": [
+    "no task", {"broadcastPlanSchemeList": [{"planSchemeID": []}, {"planSchemeID": "p-2"}]}]})");
+  EXPECT_EQ(tasks.searchResultList.at(1).broadcastPlanSchemeList.at(1).planSchemeID, "p-2");
 }
 
 TEST(TimedBroadcast, WritesASearch) {

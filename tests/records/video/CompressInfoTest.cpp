@@ -1,3 +1,4 @@
+#include "Orvane/core/Errors.h"
 #include "Orvane/records/video/AudioVideoCompressInfo.h"
 #include "Orvane/records/video/CurrentCompressInfo.h"
 #include "support/Testing.h"
@@ -111,35 +112,46 @@ TEST(AudioVideoCompressInfo, IsRead) {
   const AudioVideoCompressInfo info(kCompression);
 
   // Empty entries are skipped, except among video channels and resolutions.
-  const ChannelEntryOfAudio& audio = info.AudioCompressInfo.Audio.ChannelList.at(0);
-  const ChannelEntryOfVoiceTalk& talk = info.AudioCompressInfo.VoiceTalk.ChannelList.at(0);
-  const ChannelEntryOfVCI& video = info.VideoCompressInfo.ChannelList.at(1);
-  const MainChannel& main = video.MainChannel;
-  const VideoResolutionEntryOfAVCI& resolution = main.VideoResolutionList.at(1);
-  const std::vector<SubChannelEntry>& subs = video.SubChannelList;
+  const ChannelEntryOfAudio& audio = info.audioCompressInfo.audio.channelList.at(0);
+  const ChannelEntryOfVoiceTalk& talk = info.audioCompressInfo.voiceTalk.channelList.at(0);
+  const ChannelEntryOfVCI& video = info.videoCompressInfo.channelList.at(1);
+  const MainChannel& main = video.mainChannel;
+  const VideoResolutionEntryOfAVCI& resolution = main.videoResolutionList.at(1);
+  const std::vector<SubChannelEntry>& subs = video.subChannelList;
 
   int code = 0;
   for (const RangeElement& codes :
-       {audio.MainAudioEncodeType, audio.SubAudioEncodeType, audio.EventAudioEncodeType,
-        audio.Stream3AudioEncodeType, audio.AudioInType, talk.VoiceTalkEncodeType,
-        talk.VoiceTalkInType, main.VideoEncodeType, main.VideoEncodeEfficiency,
-        resolution.VideoBitrate.range, main.IntervalBPFrame, main.FormatType,
-        main.PassiveTransFormatType, main.GBModeFormatType}) {
+       {audio.mainAudioEncodeType, audio.subAudioEncodeType, audio.eventAudioEncodeType,
+        audio.stream3AudioEncodeType, audio.audioInType, talk.voiceTalkEncodeType,
+        talk.voiceTalkInType, main.videoEncodeType, main.videoEncodeEfficiency,
+        resolution.videoBitrate.range, main.intervalBPFrame, main.formatType,
+        main.passiveTransFormatType, main.gbModeFormatType}) {
     EXPECT_EQ(codes.range, List(++code));
   }
-  EXPECT_EQ(List(audio.ChannelNumber, talk.ChannelNumber, video.ChannelNumber, main.EFrame,
-                 subs.at(0).index, subs.at(0).EFrame, subs.at(1).EFrame, subs.at(1).index,
-                 video.EventChannel.EFrame, video.Stream3.EFrame),
+  EXPECT_EQ(List(audio.channelNumber, talk.channelNumber, video.channelNumber, main.eFrame,
+                 subs.at(0).index, subs.at(0).eFrame, subs.at(1).eFrame, subs.at(1).index,
+                 video.eventChannel.eFrame, video.stream3.eFrame),
             List(21U, 22U, 23U, 24U, 25U, 26U, 27U, 28U, 29U, 30U));
-  EXPECT_EQ(audio.AudioInVolume, Range(0, 100));
-  EXPECT_EQ(info.AudioCompressInfo.Audio.audioOutVolumeLevel, Range(0, 15));
-  EXPECT_TRUE(main.VideoCabac);
-  EXPECT_EQ(main.AutoMatchSupport.opt, List(0, 1));
-  EXPECT_EQ(List(main.VideoResolutionList[0].Index, resolution.Index), List(-1, 27));
-  EXPECT_EQ(Texts(resolution.Name, resolution.Resolution), Texts("1080p", "1920*1080"));
-  EXPECT_EQ(resolution.VideoFrameRate, List(25, 50));
-  EXPECT_EQ(resolution.VideoFrameRateN, List(30));
+  EXPECT_EQ(audio.audioInVolume, Range(0, 100));
+  EXPECT_EQ(info.audioCompressInfo.audio.audioOutVolumeLevel, Range(0, 15));
+  EXPECT_TRUE(main.videoCabac);
+  EXPECT_EQ(main.autoMatchSupport.opt, List(0, 1));
+  EXPECT_EQ(List(main.videoResolutionList[0].index, resolution.index), List(-1, 27));
+  EXPECT_EQ(Texts(resolution.name, resolution.resolution), Texts("1080p", "1920*1080"));
+  EXPECT_EQ(resolution.videoFrameRate, List(25, 50));
+  EXPECT_EQ(resolution.videoFrameRateN, List(30));
   SurvivesDamage<AudioVideoCompressInfo>(kCompression);
+}
+
+TEST(AudioVideoCompressInfo, ReadsCabacOnlyFromWordsAndAnIndexAsUnsigned) {
+  MainChannel stream(XmlFixture("<Stream3><VideoCabac>true</VideoCabac></Stream3>").First());
+  stream.Parse(XmlFixture(R"(<Stream3><VideoCabac>0</VideoCabac><VideoResolutionList>
+    <VideoResolutionEntry><Index>4294967294</Index></VideoResolutionEntry>
+  </VideoResolutionList></Stream3>)")
+                   .First());
+
+  EXPECT_TRUE(stream.videoCabac);
+  EXPECT_EQ(stream.videoResolutionList.at(0).index, -2);
 }
 
 TEST(AudioVideoCompressInfo, AsksForOneChannelOfEachKind) {
@@ -170,6 +182,7 @@ TEST(AudioVideoCompressInfo, SizesItsBufferByTheVideoChannels) {
 
   const Observed past32Bits = Answered(AskFor(info, {}, {}, std::vector(65537, 1)), kCompression);
   EXPECT_FALSE(past32Bits.result);
+  EXPECT_EQ(past32Bits.error, kErrorReplyTooLarge);
   EXPECT_TRUE(past32Bits.requests.empty());
   ExpectLimitLines(past32Bits, "GetAudioVideoCompressInfo");
 }

@@ -24,8 +24,9 @@ TEST(StreamingCap, IsFetchedAndRead) {
 
 TEST(CustomStreamCap, IsFetchedAndReadFromTheFirstStream) {
   CustomStreamCap cap;
-  const Observed seen =
-      Answered(Into(cap, CustomStreamCap::GetCustomStreamAbility, 2), kCustomStreams);
+  const Operation get = Into(cap, CustomStreamCap::GetCustomStreamAbility, 2);
+  ExpectGrowth(get, {.step = 16384});
+  const Observed seen = Answered(get, kCustomStreams);
 
   EXPECT_EQ(seen.Sent().line, "GET /KORVA/Streaming/channels/2/customStream/capabilities\r\n");
   EXPECT_EQ(List(cap.minStreamID, cap.maxStreamID), List(6, 10));

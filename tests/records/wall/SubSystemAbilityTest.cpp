@@ -173,13 +173,16 @@ TEST(SubSystemAbility, AsksForABoardOrOneItemOfIt) {
 }
 
 TEST(SubSystemAbility, RefusesAnItemThatIsNoName) {
-  DecodeSubSystemAbility board;
-  const Observed seen = Answered(
-      Into(board, DecodeSubSystemAbility::GetDecodeSubSystemAbility, 3U, "a/><b"), kDecoderBoard);
-
-  EXPECT_FALSE(seen.result);
-  EXPECT_EQ(seen.error, kErrorInvalidArgument);
-  EXPECT_TRUE(seen.requests.empty());
+  DecodeSubSystemAbility decoder;
+  CodeSubSystemAbility encoder;
+  for (const Operation& get :
+       {Into(decoder, DecodeSubSystemAbility::GetDecodeSubSystemAbility, 3U, "a/><b"),
+        Into(encoder, CodeSubSystemAbility::GetCodeSubSystemAbility, 3U, "a b='c'")}) {
+    const Observed seen = Answered(get, kDecoderBoard);
+    EXPECT_FALSE(seen.result);
+    EXPECT_EQ(seen.error, kErrorInvalidArgument);
+    EXPECT_TRUE(seen.requests.empty());
+  }
 }
 
 TEST(SubSystemAbility, ReportsAReplyPastTheLimit) {

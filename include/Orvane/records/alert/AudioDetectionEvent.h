@@ -17,11 +17,11 @@ struct ORVANE_API AudioDetectionFile {
 struct ORVANE_API AudioDetectionInfo {
   int audioID = -1;
   int matchLevel = -1;
-  std::string UUID;
+  std::string uuid;
   std::string audioName;
   std::string sampleName;
   AudioDetectionFile audioFile;  ///< What the device recorded.
-  AudioDetectionFile SampleAudioFile;
+  AudioDetectionFile sampleAudioFile;
 };
 
 /// A characteristic value of a sound, for the client's own use; no event fills it.
@@ -44,7 +44,7 @@ struct ORVANE_API AudioDetectionEvent {
   std::string eventState;
   std::string eventDescription;
   std::string deviceID;
-  Orvane::AudioDetectionInfo AudioDetectionInfo;
+  AudioDetectionInfo audioDetectionInfo;
 };
 
 }  // namespace Orvane

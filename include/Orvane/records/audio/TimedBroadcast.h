@@ -17,7 +17,7 @@ struct ORVANE_API TimedBroadcastTaskOperation {
   std::string speechSynthesisContent;
   int audioLevel = 0;
   std::string voiceType = "male";
-  std::string TTSLanguageType;
+  std::string ttsLanguageType;
   int audioVolume = 100;
 };
 

@@ -13,14 +13,14 @@ struct ORVANE_API ChannelEntryOfAudio {
   void Parse(xmlNode* first);
 
   bool present = false;
-  unsigned int ChannelNumber = 0;
+  unsigned int channelNumber = 0;
   RangeElement spareRange;  ///< Never read from a document.
-  RangeElement MainAudioEncodeType;
-  RangeElement SubAudioEncodeType;
-  RangeElement EventAudioEncodeType;
-  RangeElement Stream3AudioEncodeType;
-  RangeElement AudioInType;
-  MinMaxElement AudioInVolume;
+  RangeElement mainAudioEncodeType;
+  RangeElement subAudioEncodeType;
+  RangeElement eventAudioEncodeType;
+  RangeElement stream3AudioEncodeType;
+  RangeElement audioInType;
+  MinMaxElement audioInVolume;
 };
 
 /// A device's audio channels and its output volume.
@@ -29,7 +29,7 @@ struct ORVANE_API Audio {
   void Parse(xmlNode* first);
 
   bool present = false;
-  std::vector<ChannelEntryOfAudio> ChannelList;
+  std::vector<ChannelEntryOfAudio> channelList;
   MinMaxElement audioOutVolumeLevel;
 };
 
@@ -39,9 +39,9 @@ struct ORVANE_API ChannelEntryOfVoiceTalk {
   void Parse(xmlNode* first);
 
   bool present = false;
-  unsigned int ChannelNumber = 0;
-  RangeElement VoiceTalkEncodeType;
-  RangeElement VoiceTalkInType;
+  unsigned int channelNumber = 0;
+  RangeElement voiceTalkEncodeType;
+  RangeElement voiceTalkInType;
 };
 
 /// A device's two-way audio channels.
@@ -50,7 +50,7 @@ struct ORVANE_API VoiceTalk {
   void Parse(xmlNode* first);
 
   bool present = false;
-  std::vector<ChannelEntryOfVoiceTalk> ChannelList;
+  std::vector<ChannelEntryOfVoiceTalk> channelList;
 };
 
 /// The sound that a device can encode.
@@ -59,8 +59,8 @@ struct ORVANE_API AudioCompressInfo {
   void Parse(xmlNode* first);
 
   bool present = false;
-  Orvane::Audio Audio;
-  Orvane::VoiceTalk VoiceTalk;
+  Audio audio;
+  VoiceTalk voiceTalk;
 };
 
 /// One resolution of a stream, with its frame rates and bit rates.
@@ -69,12 +69,12 @@ struct ORVANE_API VideoResolutionEntryOfAVCI {
   void Parse(xmlNode* first);
 
   bool present = false;
-  int Index = -1;
-  std::string Name;
-  std::string Resolution;
-  std::vector<int> VideoFrameRate;
-  std::vector<int> VideoFrameRateN;
-  MinMaxOrRangeElement VideoBitrate;
+  int index = -1;
+  std::string name;
+  std::string resolution;
+  std::vector<int> videoFrameRate;
+  std::vector<int> videoFrameRateN;
+  MinMaxOrRangeElement videoBitrate;
 };
 
 /// What one video stream can encode: the main, event or third stream, or a sub stream.
@@ -83,16 +83,16 @@ struct ORVANE_API MainChannel {
   void Parse(xmlNode* first);
 
   bool present = false;
-  RangeElement VideoEncodeType;
-  RangeElement VideoEncodeEfficiency;
-  bool VideoCabac = false;
-  std::vector<VideoResolutionEntryOfAVCI> VideoResolutionList;
-  RangeElement IntervalBPFrame;
-  unsigned int EFrame = 0;
-  RangeElement FormatType;
-  RangeElement PassiveTransFormatType;
-  RangeElement GBModeFormatType;
-  OptElement<int> AutoMatchSupport;
+  RangeElement videoEncodeType;
+  RangeElement videoEncodeEfficiency;
+  bool videoCabac = false;
+  std::vector<VideoResolutionEntryOfAVCI> videoResolutionList;
+  RangeElement intervalBPFrame;
+  unsigned int eFrame = 0;
+  RangeElement formatType;
+  RangeElement passiveTransFormatType;
+  RangeElement gbModeFormatType;
+  OptElement<int> autoMatchSupport;
 };
 
 /// What one sub stream can encode.
@@ -110,11 +110,11 @@ struct ORVANE_API ChannelEntryOfVCI {
   void Parse(xmlNode* first);
 
   bool present = false;
-  unsigned int ChannelNumber = 0;
-  Orvane::MainChannel MainChannel;
-  std::vector<SubChannelEntry> SubChannelList;
-  Orvane::MainChannel EventChannel;
-  Orvane::MainChannel Stream3;
+  unsigned int channelNumber = 0;
+  MainChannel mainChannel;
+  std::vector<SubChannelEntry> subChannelList;
+  MainChannel eventChannel;
+  MainChannel stream3;
 };
 
 /// The video that a device can encode.
@@ -123,7 +123,7 @@ struct ORVANE_API VideoCompressInfo {
   void Parse(xmlNode* first);
 
   bool present = false;
-  std::vector<ChannelEntryOfVCI> ChannelList;
+  std::vector<ChannelEntryOfVCI> channelList;
 };
 
 /// The sound and video that a device's channels can encode.
@@ -141,8 +141,8 @@ struct ORVANE_API AudioVideoCompressInfo {
                                         const std::vector<int>& videoChannels);
 
   bool present = false;
-  Orvane::AudioCompressInfo AudioCompressInfo;
-  Orvane::VideoCompressInfo VideoCompressInfo;
+  AudioCompressInfo audioCompressInfo;
+  VideoCompressInfo videoCompressInfo;
 };
 
 }  // namespace Orvane
