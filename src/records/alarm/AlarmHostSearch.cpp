@@ -1,15 +1,12 @@
 #include "Orvane/records/alarm/AlarmHostSearch.h"
 
-#include "core/JsonReader.h"
-#include "core/JsonWriter.h"
+#include "core/JsonPaging.h"
 
 namespace Orvane {
 namespace {
 
 json::Writer WritePage(json::Writer out, const AlarmHostSearchPage& page) {
-  return out.Write("searchID", page.searchID)
-      .Write("searchResultPosition", page.searchResultPosition)
-      .Write("maxResults", page.maxResults);
+  return json::WritePageWindow(out, page).Write("searchID", page.searchID);
 }
 
 void WriteSearch(json::Writer out, const AlarmHostStatusSearch& search) {
@@ -20,10 +17,7 @@ void WriteSearch(json::Writer out, const AlarmHostStatusSearch& search) {
 template <class Match>
 void ReadPage(json::Reader page, AlarmHostSearchResult& out, const char* listKey,
               std::vector<Match>& matches) {
-  page.Read("responseStatusStrg", out.responseStatusStrg)
-      .Read("numOfMatches", out.numOfMatches)
-      .Read("totalMatches", out.totalMatches)
-      .Each(listKey, matches, json::kOwnParse, json::kSkipNull);
+  json::ReadPageCounts(page, out).Each(listKey, matches, json::kOwnParse, json::kSkipNull);
 }
 
 /// Reads the match that an item holds under `key`: its number always, the rest where reported.
