@@ -1,8 +1,7 @@
 #pragma once
 
 // What stands against arming an alarm host's sub-systems. One record serves a whole exchange:
-// `Make` writes the request for `subSysIds`, and `Parse` replaces the lists and maps by the
-// reply's.
+// `Make` writes the request for `subSysIds`, and `Parse` replaces the other lists and the maps.
 
 #include <map>
 #include <string>

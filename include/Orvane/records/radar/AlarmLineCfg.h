@@ -55,7 +55,7 @@ struct ORVANE_API SystemManage {
   std::string Make() const;
 
   bool zonesfaultArming = false;
-  JsonStatus status;
+  JsonStatus status;  ///< Never filled.
 };
 
 }  // namespace Orvane

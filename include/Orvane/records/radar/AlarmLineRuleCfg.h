@@ -29,7 +29,7 @@ struct ORVANE_API AlarmLineRuleCfg {
   void Parse(const std::string& /*ignored*/) {}
   std::string Make() const;
 
-  JsonStatus status;
+  JsonStatus status;        ///< Never filled.
   int alarmLineRuleNo = 0;  ///< Never sent.
   int alarmLineNo1 = 0;
   int alarmLineNo2 = 0;

@@ -24,6 +24,7 @@ struct ORVANE_API struRadarPTZPresets {
 struct ORVANE_API GetRadarAutoGoPTZ {
   explicit GetRadarAutoGoPTZ(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   int elevation = 0;
@@ -35,6 +36,7 @@ struct ORVANE_API GetRadarAutoGoPTZ {
 struct ORVANE_API GetRadarAutoGoPTZPresets {
   explicit GetRadarAutoGoPTZPresets(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   int elevation = 0;
@@ -50,7 +52,7 @@ struct ORVANE_API SetRadarAutoGoCfg {
 
   bool enable = false;
   int autoRecoveryTime = 10;  ///< Only sent.
-  JsonStatus status;
+  JsonStatus status;          ///< Never filled.
 };
 
 }  // namespace Orvane

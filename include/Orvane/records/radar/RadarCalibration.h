@@ -23,6 +23,7 @@ struct ORVANE_API RadarCalibratingMode {
 struct ORVANE_API RadarCalibratingModeAbility {
   explicit RadarCalibratingModeAbility(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   std::vector<std::string> modeList;  ///< Replaced by each document, not appended to.
@@ -33,6 +34,7 @@ struct ORVANE_API RadarCalibratingModeAbility {
 struct ORVANE_API RardarManualCalibratingAbility {
   explicit RardarManualCalibratingAbility(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   std::vector<std::string> calibrateMethodOpt;
@@ -62,6 +64,7 @@ struct ORVANE_API RardarManualCalibratingAbility {
 struct ORVANE_API RaderCalibratingAbility {
   explicit RaderCalibratingAbility(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is a JSON null.
   std::string Make() const { return "null\n"; }
 
   int size = 0;  ///< The most points.
@@ -135,6 +138,7 @@ struct ORVANE_API RaderPreManualCalibrate {
 struct ORVANE_API RaderCuurentCalibrating {
   explicit RaderCuurentCalibrating(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is a JSON null.
   std::string Make() const { return "null\n"; }
 
   float angle = 0;
@@ -156,6 +160,7 @@ struct ORVANE_API StruRadarGPSInfo {
 struct ORVANE_API RadarGPSInfoGet {
   explicit RadarGPSInfoGet(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   StruRadarGPSInfo gpsInfo;

@@ -11,6 +11,7 @@ namespace Orvane {
 struct ORVANE_API RadarCapabilities {
   explicit RadarCapabilities(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   bool isSupportSensitivity = false;

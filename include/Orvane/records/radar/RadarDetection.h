@@ -33,6 +33,7 @@ struct ORVANE_API DetectInfoCapab {
 struct ORVANE_API DetectInfoCfg {
   explicit DetectInfoCfg(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   float angle = 0;
@@ -57,6 +58,7 @@ struct ORVANE_API RadarDetectInfo {
 struct ORVANE_API RadarSensitivityCfg {
   explicit RadarSensitivityCfg(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   std::string detectMethod;

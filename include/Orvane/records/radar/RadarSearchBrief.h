@@ -67,6 +67,7 @@ struct ORVANE_API struTrailInfoBriefCap {
 struct ORVANE_API RadarSearchBriefAbility {
   explicit RadarSearchBriefAbility(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   struTrailInfoBriefCap cap;

@@ -83,6 +83,7 @@ struct ORVANE_API RadarTrackInfo {
 struct ORVANE_API RadarTackInfoAbility {
   explicit RadarTackInfoAbility(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   std::string searchIDMin;

@@ -13,6 +13,7 @@ namespace Orvane {
 struct ORVANE_API ForceTrackAbility {
   explicit ForceTrackAbility(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   bool enable = false;
@@ -45,6 +46,7 @@ struct ORVANE_API ForceTrackCtrl {
 struct ORVANE_API RaderTrackingAbility {
   explicit RaderTrackingAbility(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is a JSON null.
   std::string Make() const { return "null\n"; }
 
   bool enable = false;  ///< True when the key is listed, even as false.
@@ -68,7 +70,7 @@ struct ORVANE_API radarFieldPreviewctrlCfg {
 
   float positionX = 0;
   float positionY = 0;
-  JsonStatus status;
+  JsonStatus status;  ///< Never filled.
 };
 
 /// A linked camera and where it stands.
@@ -83,6 +85,7 @@ struct ORVANE_API RelatedIPCEntry {
 struct ORVANE_API RelatedIPCInfo {
   explicit RelatedIPCInfo(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   std::vector<RelatedIPCEntry> RelatedIPCInfoList;

@@ -23,6 +23,7 @@ struct ORVANE_API RadarTrajectorID {
 struct ORVANE_API RadarTrailDetail {
   explicit RadarTrailDetail(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   int targetID = 0;
@@ -47,6 +48,7 @@ struct ORVANE_API struTrailDetailInfoCap {
 struct ORVANE_API RadarTrailDetailAbility {
   explicit RadarTrailDetailAbility(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
+  /// Never sent, so the body is empty.
   std::string Make() const { return {}; }
 
   struTrailDetailInfoCap cap;
