@@ -103,6 +103,17 @@ TEST(GetSystemArmStatus, KeepsTheFirstOfEachSubSystemAndAllSystemFaults) {
   SurvivesDamage<GetSystemArmStatus>(kReply);
 }
 
+TEST(GetSystemArmStatus, StoresASubSystemBetweenItsOwnFaultsAndTheSystemFaults) {
+  const auto stored = [](const std::string& faults) {
+    return GetSystemArmStatus(R"({"ArmStatusList": [{"ArmStatus": {"id": 1, )" + faults +
+                              R"(}}, {"ArmStatus": {"id": 2}}]})")
+        .armStatus.size();
+  };
+  EXPECT_EQ(stored(R"("SysFault": {"FaultList": ["bad"]})"), 0U);
+  EXPECT_EQ(stored(R"("FaultList": ["bad"])"), 1U);
+  EXPECT_EQ(stored(R"("FaultList": {"no": "list"})"), 2U);
+}
+
 TEST(GetSystemFault, KeepsOnlyNumberedEntries) {
   constexpr char kReply[] = R"({"ArmFault": {"status": "fault",
     "SysFault": {"FaultList": [{"Fault": {"id": 0}}, {"Fault": {"id": 2, "info": "mainsLost"}}]},
@@ -120,6 +131,7 @@ TEST(GetSystemFault, KeepsOnlyNumberedEntries) {
   ASSERT_EQ(reply.subSysFaults.size(), 2U);
   const StruSubSys& fault = reply.subSysFaults.at(1).at(0);
   EXPECT_EQ(fault.id, 3);
+  EXPECT_EQ(fault.type, "zoneOpen");
   EXPECT_EQ(fault.zoneIds, List(7));
   EXPECT_TRUE(fault.armWithFault);
 

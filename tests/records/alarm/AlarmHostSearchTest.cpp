@@ -1,3 +1,5 @@
+#include <map>
+
 #include "Orvane/records/alarm/AlarmHostDeviceLog.h"
 #include "Orvane/records/alarm/AlarmHostSearch.h"
 #include "core/BuildSettings.h"
@@ -9,6 +11,24 @@ namespace {
 template <class Condition>
 std::string BodyOf(const Condition& condition) {
   return Condition().CreatJsonParser(condition);
+}
+
+template <class Match>
+Match MatchOf(const std::string& wrapper, const std::string& members) {
+  return Match(JsonFixture("{\"" + wrapper + "\": {" + members + "}}").Value());
+}
+
+/// Checks that each key, given the opposite of its default, changes its own flag and no other.
+template <class Match>
+void ExpectOwnFlags(const std::string& wrapper, const std::map<std::string, bool Match::*>& flags) {
+  const Match defaults;
+  for (const auto& [key, flag] : flags) {
+    const auto match =
+        MatchOf<Match>(wrapper, '"' + key + (defaults.*flag ? "\": false" : "\": true"));
+    for (const auto& [name, other] : flags) {
+      EXPECT_EQ(match.*other != defaults.*other, name == key) << key << " and " << name;
+    }
+  }
 }
 
 TEST(AlarmHostSearch, WritesOnlyTheFiltersThatAreSet) {
@@ -94,6 +114,36 @@ TEST(AlarmHostSearch, ReadsSirens) {
   EXPECT_TRUE(siren.tamperEvident);
   EXPECT_FALSE(siren.isAvailable || siren.isSupportSirenControl);
   SurvivesDamage<AlarmHostSirensInfo>(kPage);
+}
+
+TEST(AlarmHostSearch, ReadsEachFlagFromItsOwnKey) {
+  using SubSys = AlarmHostSubSystemInfo;
+  ExpectOwnFlags<SubSys>("SubSys", {{"alarm", &SubSys::alarm},
+                                    {"enabled", &SubSys::enabled},
+                                    {"isAvailable", &SubSys::isAvailable},
+                                    {"isSupportSubsysControl", &SubSys::isSupportSubsysControl}});
+  using Output = AlarmHostOutputsModuleInfo;
+  ExpectOwnFlags<Output>("Output", {{"isSupportRelayControl", &Output::isSupportRelayControl},
+                                    {"isAvailable", &Output::isAvailable}});
+  using Zone = AlarmHostZoneInfo;
+  ExpectOwnFlags<Zone>("Zone", {{"alarm", &Zone::alarm},
+                                {"tamperEvident", &Zone::tamperEvident},
+                                {"shielded", &Zone::shielded},
+                                {"bypassed", &Zone::bypassed},
+                                {"armed", &Zone::armed},
+                                {"isBypassedAvailable", &Zone::isBypassedAvailable},
+                                {"isAvailable", &Zone::isAvailable}});
+  using Siren = AlarmHostSirenInfo;
+  ExpectOwnFlags<Siren>("Siren", {{"isAvailable", &Siren::isAvailable},
+                                  {"isSupportSirenControl", &Siren::isSupportSirenControl}});
+}
+
+TEST(AlarmHostSearch, KeysAreNotReadInTheOrderOfTheMembers) {
+  const auto output =
+      MatchOf<AlarmHostOutputsModuleInfo>("Output", R"("linkage": "a", "status": [])");
+  const auto siren = MatchOf<AlarmHostSirenInfo>("Siren", R"("devName": "b", "isAvailable": "no")");
+
+  EXPECT_EQ(Texts(output.linkage, siren.devName), Texts("a", "b"));
 }
 
 TEST(AlarmHostDeviceLog, WritesItsNumbersAsTexts) {

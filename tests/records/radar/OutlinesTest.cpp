@@ -18,7 +18,7 @@ TEST(AlarmLines, AreReadWithAStartPointEach) {
   const auto all = Checked<AllAlarmLineCfg>(R"({"statusCode": 1, "AlarmLineAll": [
     {"enable": true, "alarmLineNo": 2, "lineName": "gate",
      "StartCoordinate": {"positionX": 1, "positionY": 2.5},
-     "CoordinateList": [{"positionX": 3, "lineSegmentDirection": 7},
+     "CoordinateList": [{"positionX": 3, "lineSegmentDirection": 2147483647},
                         {"positionX": "4", "positionY": 5, "lineSegmentDirection": 8}],
      "coordinateDistance": [10, "x", 20]},
     {"enable": 1, "coordinateDistance": 5}]})");
@@ -30,7 +30,7 @@ TEST(AlarmLines, AreReadWithAStartPointEach) {
   EXPECT_EQ(gate.alarmLineNo, 2);
   EXPECT_EQ(gate.lineName, "gate");
   EXPECT_EQ(Flat(gate.CoordinateList), (std::vector<float>{1, 2.5, 3, 0, 0, 5}));
-  EXPECT_EQ(gate.lineSegmentDirection, 7);
+  EXPECT_EQ(gate.lineSegmentDirection, 2147483647) << "a float would not hold it";
   EXPECT_EQ(gate.coordinateDistance, List(10, 20));
   EXPECT_TRUE(gate.hasCoordinateDistance);
   const StruAlarmLine& bare = all.AlarmLineAll[1];

@@ -42,6 +42,7 @@ TEST(RadarCalibration, ValuesStayWithTheirPoint) {
     {"ManualCalibrating": {"id": 1, "AbsoluteHigh": {"azimuth": 5}}},
     {"ManualCalibrating": {"id": 2, "Coordinate": {"angle": 2.5}}}])"));
 
+  EXPECT_EQ(config.idList, List(1, 2));
   EXPECT_EQ(config.angleList, List(0.F, 2.5F));
   EXPECT_EQ(config.azimuthList, List(5));
   EXPECT_EQ(config.ptzAzimuth, 0) << "the method is not the standard one";
