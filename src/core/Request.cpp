@@ -128,6 +128,9 @@ class Exchange {
       const bool tooSmall = *failure == TRV_SDK_NOENOUGH_BUF ||
                             (*failure == sdk::kAlsoTooSmall && options_.errors.growsOn1001);
       if (!tooSmall || !retries) return ReportFailure(*failure);
+      if (const auto message = options_.onTooSmall.message) {
+        LogError(message(line_.c_str(), static_cast<std::uint32_t>(size)), where_);
+      }
     }
     return ReportLimit();
   }

@@ -158,6 +158,11 @@ constexpr AtLimit DebugAndLog(const char* operation) {
   return {.debug = {"[kvd]failure to ", operation}, .log = {"[KVD]Failure to ", operation}};
 }
 
+/// An error line for each attempt whose buffer was too small, from the request line and that size.
+struct OnTooSmall {
+  std::string (*message)(const char* line, std::uint32_t size) = nullptr;
+};
+
 /// Debug lines before each attempt and after the one that succeeds.
 struct Trace {
   const char* before = nullptr;
@@ -190,6 +195,7 @@ struct Options {
   StatusBuffer status;
   OnFailure onFailure;
   AtLimit atLimit;
+  OnTooSmall onTooSmall;
   Trace trace;
   Keeps keeps;
 
@@ -201,6 +207,7 @@ struct Options {
   constexpr void Set(StatusBuffer value) { status = value; }
   constexpr void Set(OnFailure value) { onFailure = value; }
   constexpr void Set(AtLimit value) { atLimit = value; }
+  constexpr void Set(OnTooSmall value) { onTooSmall = value; }
   constexpr void Set(Trace value) { trace = value; }
   constexpr void Set(Keeps value) { keeps = value; }
 };

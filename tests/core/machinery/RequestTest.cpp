@@ -128,6 +128,17 @@ TEST(Request, OffersTheBuffersOfItsOptions) {
   EXPECT_TRUE(sizes({.step = 1ULL << 32, .limit = 1ULL << 40}).empty());
 }
 
+TEST(Request, CanLogEachBufferThatWasTooSmall) {
+  const auto message = [](const char* line, std::uint32_t size) {
+    return line + std::to_string(size);
+  };
+  const Observed seen = Answered(
+      Sending(kGet, {.buffer = {.step = 4, .limit = 40}, .onTooSmall = {message}}), "ten bytes.");
+
+  EXPECT_TRUE(seen.result);
+  EXPECT_EQ(seen.errors, Texts("GET /KORVA/x\r\n4", "GET /KORVA/x\r\n8"));
+}
+
 TEST(Request, ReadsAReplyThatFillsItsBufferExactly) {
   SimulatedDevice device;
   device.Always({"12345678", "abcd"});
