@@ -1,6 +1,7 @@
 #pragma once
 
-// The usual ways in which the operations of `ConfigCapXML` ask a device.
+// The usual ways in which the operations of `ConfigCapXML` ask a device. A request line always goes
+// with its true length; only some bodies are padded.
 
 #include "core/Request.h"
 
@@ -23,14 +24,16 @@ constexpr request::Options Logged(const char* operation, const char* opening = k
 
 /// A command to one channel, which leaves the error number alone unless the SDK fails, and says
 /// nothing at the limit.
-inline constexpr request::Options kChannelCommand{.padding = request::kPaddedLine,
-                                                  .keeps = request::kKeepError};
+inline constexpr request::Options kChannelCommand{.keeps = request::kKeepError};
 
 inline constexpr request::Buffer kLargeBuffer{.step = 122880, .limit = 122880000};
-inline constexpr request::Padding kPaddedLineAndBody{.line = request::kPaddedLine.line,
-                                                     .body = request::kPaddedBody.body};
 inline constexpr request::StatusBuffer kStatusBuffer{8192};
 inline constexpr request::Timeout kHalfMinute{30000};
 inline constexpr request::Timeout kTwoMinutes{120000};
+
+/// Sends a padded body, and reads the reply into the caller's record without resetting that.
+constexpr request::Options Setting(const char* operation) {
+  return Logged(operation).With(kLargeBuffer, request::kPaddedBody, request::kKeepRecord);
+}
 
 }  // namespace Orvane::config_cap
