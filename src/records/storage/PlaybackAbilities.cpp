@@ -2,6 +2,7 @@
 
 #include "Orvane/records/device/OptionConverters.h"
 #include "core/OptionWords.h"
+#include "core/XmlOptions.h"
 #include "core/XmlReader.h"
 
 namespace Orvane {
@@ -12,15 +13,6 @@ bool AppendNumbers(xmlNode* element, std::vector<int>& out) {
   SplitByComma(numbers, GetNodeString(element));
   out.insert(out.end(), numbers.begin(), numbers.end());
   return !out.empty();
-}
-
-bool AppendDirections(xmlNode* element, std::vector<CrossDirection::Type>& out) {
-  OptElement<std::string> words;
-  words.ParseProp(element);
-  for (const std::string& word : words.opt) {
-    if (const auto direction = kCrossDirections.Find(word)) out.push_back(*direction);
-  }
-  return words.present;
 }
 
 bool ReadHandleTypes(xmlNode* element, std::vector<AlarmHandleType::HandleType>& out) {
@@ -75,8 +67,7 @@ void ObjectFeature::Parse(xmlNode* first) {
 void AlertLineOfRA::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Read("id", id)
-      .Visit("crossDirection",
-             [&](xmlNode* element) { return AppendDirections(element, crossDirection); })
+      .Visit("crossDirection", xml::AppendOptions(crossDirection, kCrossDirections))
       .Read("sensitivityLevel", sensitivityLevel);
 }
 

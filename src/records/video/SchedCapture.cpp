@@ -1,6 +1,7 @@
 #include "Orvane/records/video/SchedCapture.h"
 
 #include "Orvane/records/device/OptionConverters.h"
+#include "core/XmlOptions.h"
 #include "core/XmlReader.h"
 
 namespace Orvane {
@@ -13,21 +14,11 @@ constexpr Word<EventCap::EventType> kEventTypeWords[] = {
 };
 constexpr Vocabulary<EventCap::EventType> kEventTypes{kEventTypeWords, "EventType"};
 
-// Both lists count as reported once the element offers options, even if none of them is known.
-
+/// The list counts as reported once the element offers options, even if none of them is known.
 bool ReadCaptureTypes(xmlNode* element, std::vector<CaptureType::Type>& out) {
   OptElement<std::string> words;
   words.ParseProp(element);
   if (words.present) ConvertCaptureTypeFromXmlStr(out, words);
-  return words.present;
-}
-
-bool AppendEventTypes(xmlNode* element, std::vector<EventCap::EventType>& out) {
-  OptElement<std::string> words;
-  words.ParseProp(element);
-  for (const std::string& word : words.opt) {
-    if (const auto type = kEventTypes.Find(word)) out.push_back(*type);
-  }
   return words.present;
 }
 
@@ -72,7 +63,7 @@ void TimingCap::Parse(xmlNode* first) {
 
 void EventCap::Parse(xmlNode* first) {
   xml::Siblings(first, present)
-      .Visit("eventType", [&](xmlNode* element) { return AppendEventTypes(element, eventType); })
+      .Visit("eventType", xml::AppendOptions(eventType, kEventTypes))
       .Each("ResolutionEntry", resolutionEntry, xml::kSkipChildless)
       .Read("intervalUnit", intervalUnit)
       .Read("interval", interval, xml::kHandElement)

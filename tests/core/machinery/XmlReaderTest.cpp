@@ -1,4 +1,5 @@
 #include "core/OptionWords.h"
+#include "core/XmlOptions.h"
 #include "core/XmlReader.h"
 #include "support/Testing.h"
 
@@ -70,6 +71,24 @@ TEST(XmlCursor, ReadsFlagsByTheirTags) {
     }
     EXPECT_EQ(effects, rule.effects) << "tags " << rule.tags.bits;
   }
+}
+
+TEST(XmlCursor, AppendedOptionsCountWithoutAKnownWord) {
+  const XmlFixture document("<r><bare/><odd opt='up'/><known opt='bothway,up,leftToRight'/></r>");
+  std::vector<CrossDirection::Type> directions{CrossDirection::kRightToLeft};
+  bool bare = false, odd = false;
+  const auto append = xml::AppendOptions(directions, kCrossDirections);
+  xml::Children(document.Element())
+      .Visit("bare", append)
+      .NoteReported(bare)
+      .Visit("odd", append)
+      .NoteReported(odd)
+      .Visit("known", append);
+
+  EXPECT_FALSE(bare);
+  EXPECT_TRUE(odd);
+  EXPECT_EQ(directions, List(CrossDirection::kRightToLeft, CrossDirection::kBothWays,
+                             CrossDirection::kLeftToRight));
 }
 
 TEST(XmlCursor, AFieldMakesItsRecordPresentByItsRule) {
