@@ -1,0 +1,49 @@
+#include "Orvane/records/security/AdminAccessProtocolXML.h"
+#include "support/Testing.h"
+
+namespace Orvane {
+namespace {
+
+constexpr char kProtocols[] = R"(<AdminAccessProtocolList>
+  <AdminAccessProtocol>
+    <enabled>true</enabled><protocol>HTTP</protocol><portNo>8080</portNo>
+  </AdminAccessProtocol>
+  <AdminAccessProtocol/>
+  <AdminAccessProtocol>
+    <enabled>1</enabled><protocol>HTTPS</protocol>
+    <redirectToHttps>true</redirectToHttps><portNo>8443</portNo>
+  </AdminAccessProtocol>
+  <AdminAccessProtocol><protocol>http</protocol><portNo>1</portNo></AdminAccessProtocol>
+</AdminAccessProtocolList>)";
+
+TEST(AdminAccessProtocol, IsFetchedAndReadPastAnEmptyEntry) {
+  AdminAccessProtocolXML access;
+  const Operation fetch = Into(access, AdminAccessProtocolXML::GetAdminAccessProtocol);
+  const Observed seen = Answered(fetch, kProtocols);
+
+  EXPECT_TRUE(seen.result);
+  EXPECT_EQ(seen.Sent().line, "GET /KORVA/Security/adminAccesses\r\n");
+  EXPECT_TRUE(access.present && access.httpEnabled && access.httpsEnabled &&
+              access.redirectToHttps);
+  EXPECT_EQ(access.httpPort, 8080);
+  EXPECT_EQ(access.httpsPort, 8443);
+  ExpectGrowth(fetch, {.step = 16384});
+  SurvivesDamage<AdminAccessProtocolXML>(kProtocols);
+}
+
+TEST(AdminAccessProtocol, AnEntryWithoutAPortOnlySetsEnabled) {
+  constexpr char kBare[] = R"(<AdminAccessProtocolList>
+    <AdminAccessProtocol><protocol>HTTPS</protocol></AdminAccessProtocol>
+  </AdminAccessProtocolList>)";
+  EXPECT_FALSE(AdminAccessProtocolXML(kBare).present);
+  EXPECT_EQ(AdminAccessProtocolXML(kBare).httpsPort, -1);
+
+  AdminAccessProtocolXML access(kProtocols);
+  access.Parse(kBare);
+  EXPECT_FALSE(access.httpsEnabled);
+  EXPECT_TRUE(access.redirectToHttps);
+  EXPECT_EQ(access.httpsPort, 8443);
+}
+
+}  // namespace
+}  // namespace Orvane
