@@ -1,0 +1,38 @@
+#include "Orvane/records/alert/AlcoholDetectionEvent.h"
+
+#include "core/JsonReader.h"
+
+namespace Orvane {
+namespace {
+
+void ReadConcentration(json::Reader info, concentrationInfo& out) {
+  info.With(json::kIfPresent)
+      .Read("concentrationUnitType", out.concentrationUnitType)
+      .Read("concentrationValue", out.concentrationValue);
+}
+
+}  // namespace
+
+void AlcoholDetectionEvent::Parse(const std::string& text) {
+  const auto readTest = [&](json::Reader test) {
+    test.Read("result", AlcoholDetection.result)
+        .Read("concentrationInfo", AlcoholDetection.concentrationInfo, ReadConcentration)
+        .Read("remoteCheck", remoteCheck)
+        .Read("remoteCheckResult", remoteCheckResult);
+  };
+  json::ReadDocument(text, [&](json::Reader root) {
+    root.With(json::kIfPresent)
+        .Read("ipAddress", ipAddress)
+        .Read("portNo", portNo)
+        .Read("protocol", protocol)
+        .Read("channelID", channelID)
+        .Read("dateTime", dateTime)
+        .Read("activePostCount", activePostCount)
+        .Read("eventType", eventType)
+        .Read("eventState", eventState)
+        .Read("eventDescription", eventDescription)
+        .Inside("AlcoholDetectionEvent", readTest);
+  });
+}
+
+}  // namespace Orvane
