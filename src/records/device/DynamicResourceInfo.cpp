@@ -5,6 +5,11 @@
 namespace Orvane {
 namespace {
 
+/// Every resource gets a copy of its match's "rc", so a long one above a long list would take
+/// memory by the square of the reply's size. The reading ends where the copies outgrow this
+/// multiple of that size, which an "rc" of up to 128 bytes never does.
+constexpr unsigned long long kMaxGrowth = 64;
+
 void ReadResource(json::Reader resource, SingleDynamicResourceInfo& out) {
   resource.With(json::kIfPresent)
       .Read("index", out.index)
@@ -34,15 +39,18 @@ void SingleDynamicResourceInfo::Parse(const Json::Value& value) {
 }
 
 void DynamicResourceInfoInfo::Parse(const std::string& text) {
-  json::ReadReply(text, status, [&](json::Reader root) {
-    json::ReadPageCounts(root, *this).VisitEach("matchResults", [&](json::Reader match) {
-      const auto rc = match["rc"].As<std::string>();
-      match.Each("indexList", indexList,
-                 [&](json::Reader resource, SingleDynamicResourceInfo& out) {
-                   out.Parse(resource.Value());
-                   out.rc = rc;
-                 });
+  unsigned long long copied = 0;
+  const auto readMatch = [&](json::Reader match) {
+    const auto rc = match["rc"].As<std::string>();
+    match.Each("indexList", indexList, [&](json::Reader resource, SingleDynamicResourceInfo& out) {
+      copied += rc.size();
+      if (copied > kMaxGrowth * text.size()) json::Stop();
+      out.Parse(resource.Value());
+      out.rc = rc;
     });
+  };
+  json::ReadReply(text, status, [&](json::Reader root) {
+    json::ReadPageCounts(root, *this).VisitEach("matchResults", readMatch);
   });
 }
 

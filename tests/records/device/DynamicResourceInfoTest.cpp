@@ -40,5 +40,17 @@ TEST(DynamicResourceInfo, FlattensTheMatches) {
   SurvivesDamage<DynamicResourceInfoInfo>(kPage);
 }
 
+TEST(DynamicResourceInfo, ALongFilterAboveALongListEndsTheReading) {
+  const auto resourcesRead = [](std::size_t filterSize) {
+    std::string reply = R"({"matchResults": [{"rc": ")" + std::string(filterSize, 'r');
+    reply += R"(", "indexList": [0)";
+    for (int i = 1; i < 2000; ++i) reply += ",0";
+    return DynamicResourceInfoInfo(reply + "]}]}").indexList.size();
+  };
+
+  EXPECT_EQ(resourcesRead(128), 2000U);
+  EXPECT_LT(resourcesRead(50000), 100U);
+}
+
 }  // namespace
 }  // namespace Orvane
