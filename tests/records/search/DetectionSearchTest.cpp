@@ -54,11 +54,11 @@ TEST(SafetyHelmetSearch, SendsConditionsOnlyWhenExtended) {
   search.maxResults = 10;
   search.startTime = "08:00";
   search.endTime = "09:00";
+  const std::string always = R"({"SearchDescription": {
+    "searchID": "s-1", "searchResultPosition": 20, "maxResults": 10,
+    "timeSpanList": [{"startTime": "08:00", "endTime": "09:00"}])";
   const auto sends = [&](const std::string& conditions) {
-    return SameJson(HatSearchParam().CreateJsonParser(search), R"({"SearchDescription": {
-      "searchID": "s-1", "searchResultPosition": 20, "maxResults": 10,
-      "timeSpanList": [{"startTime": "08:00", "endTime": "09:00"}])" +
-                                                                   conditions + "}}");
+    return SameJson(HatSearchParam().CreateJsonParser(search), always + conditions + "}}");
   };
 
   search.extendedConditions = true;

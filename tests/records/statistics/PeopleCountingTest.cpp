@@ -77,6 +77,53 @@ TEST(PeopleCounting, AGroupsCountIsThoseWhoEnteredLessThoseWhoLeft) {
   SurvivesDamage<PCDeviceGroupResult>(kGroupPage);
 }
 
+TEST(PeopleCounting, EachGenderAndAgeHasItsOwnMembers) {
+  const auto entries = [](const std::string& key, const std::vector<std::string>& words,
+                          int number) {
+    std::string list;
+    for (const std::string& word : words) {
+      for (const auto& [direction, factor] : {std::pair("enter", 101), std::pair("exit", 100)}) {
+        list += std::string(list.empty() ? "[" : ",") + "{\"" + key + "\": \"" + word +
+                R"(", "directionValue": ")" + direction + R"(", "accuratePeopleNumber": )" +
+                std::to_string(number * factor) + "}";
+      }
+      ++number;
+    }
+    return list + "]";
+  };
+  const std::string genders = entries("genderValue", {"male", "female", "unknown"}, 1);
+  const std::string ages = entries("ageGroupValue",
+                                   {"infant", "kid", "child", "teenager", "young", "prime",
+                                    "middle", "middleAged", "old", "unknownAge"},
+                                   4);
+  const PCDeviceGroupResult page(R"({"MatchList": [{"GenderCountingList": )" + genders +
+                                 R"(, "AgeGroupCountingList": )" + ages + "}]}");
+
+  const PeopleCountingData& match = page.MatchList.at(0);
+  const PeopleCountingDetail groups[][3] = {
+      {match.maleCount, match.maleEnter, match.maleExit},
+      {match.femaleCount, match.femaleEnter, match.femaleExit},
+      {match.unknownCount, match.unknownEnter, match.unknownExit},
+      {match.infantCount, match.infantEnter, match.infantExit},
+      {match.kidCount, match.kidEnter, match.kidExit},
+      {match.childCount, match.childEnter, match.childExit},
+      {match.teenagerCount, match.teenagerEnter, match.teenagerExit},
+      {match.youngCount, match.youngEnter, match.youngExit},
+      {match.primeCount, match.primeEnter, match.primeExit},
+      {match.middleCount, match.middleEnter, match.middleExit},
+      {match.middleAgedCount, match.middleAgedEnter, match.middleAgedExit},
+      {match.oldCount, match.oldEnter, match.oldExit},
+      {match.unknownAgeCount, match.unknownAgeEnter, match.unknownAgeExit},
+  };
+  int number = 0;
+  for (const auto& [count, enter, exit] : groups) {
+    ++number;
+    EXPECT_EQ(
+        List(count.accuratePeopleNumber, enter.accuratePeopleNumber, exit.accuratePeopleNumber),
+        List(number, number * 101, number * 100));
+  }
+}
+
 TEST(PeopleCounting, AGroupSearchHasASpanForEachEndTime) {
   const PCDeviceGroupSearchParam blank;
   PCDeviceGroupSearchParam search;

@@ -9,6 +9,27 @@
 namespace Orvane {
 namespace {
 
+/// Checks that each key sets its own flag and no other.
+template <class Record>
+void ExpectOwnFlags(const std::vector<std::pair<std::string, bool Record::*>>& flags) {
+  for (const auto& [key, own] : flags) {
+    Record record;
+    record.Parse("{\"" + key + "\": true}");
+    for (const auto& other : flags) EXPECT_EQ(record.*other.second, other.second == own) << key;
+  }
+}
+
+TEST(AccessPoints, EachSwitchHasItsOwnKey) {
+  ExpectOwnFlags<BssParaCfgInfo>({{"ssidSwitch", &BssParaCfgInfo::ssidSwitch},
+                                  {"hideSsid", &BssParaCfgInfo::hideSsid},
+                                  {"clientIsolationSwitch", &BssParaCfgInfo::clientIsolationSwitch},
+                                  {"ssidIsolationSwitch", &BssParaCfgInfo::ssidIsolationSwitch}});
+  ExpectOwnFlags<RfParaCfg>({{"rfSwitch", &RfParaCfg::rfSwitch},
+                             {"apsdSwitch", &RfParaCfg::apsdSwitch},
+                             {"band5gFirstSwitch", &RfParaCfg::band5gFirstSwitch},
+                             {"atfSwitch", &RfParaCfg::atfSwitch}});
+}
+
 TEST(AccessPoints, AreSearchedFor) {
   EXPECT_TRUE(SameJson(APGroupBssSearchCond{"s-1", 10, 20}.Make(),
                        R"({"searchID": "s-1", "maxResults": 10, "searchResultPosition": 20})"));

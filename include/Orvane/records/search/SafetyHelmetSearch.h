@@ -66,7 +66,7 @@ struct ORVANE_API SafetyHelmetResult {
   JsonStatus status;
   std::string responseStatusStrg;  ///< "MORE" while further pages follow.
   int numOfMatches = 0;
-  int totalMatches = 100;
+  int totalMatches = 100;  ///< Not 0 before the first page, which callers rely on.
   std::vector<SafetyHelmetData> targets;
 };
 

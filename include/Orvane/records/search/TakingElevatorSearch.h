@@ -37,7 +37,7 @@ struct ORVANE_API TakingElevatorResult {
   JsonStatus status;
   std::string responseStatusStrg;  ///< "MORE" while further pages follow.
   int numOfMatches = 0;
-  int totalMatches = 100;
+  int totalMatches = 100;  ///< Not 0 before the first page, which callers rely on.
   std::vector<TakingElevatorData> ResultList;
 };
 

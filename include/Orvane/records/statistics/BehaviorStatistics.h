@@ -83,8 +83,8 @@ struct ORVANE_API BASupportEvents {
   void Parse(const std::string& text);
 
   JsonStatus status;
-  std::vector<std::string>
-      eventTypes;  ///< Has "attendedBaggages" for a device's "attendedBaggage".
+  /// Has "attendedBaggages" for a device's "attendedBaggage".
+  std::vector<std::string> eventTypes;
 };
 
 }  // namespace Orvane

@@ -17,6 +17,7 @@ struct ORVANE_API StorageInfo {
 
 /// A request for a page of a device's cloud storages, and that page.
 struct ORVANE_API MicroVideoCloudCfg {
+  /// An empty text leaves even the status alone.
   void parse(const std::string& text);
   std::string make() const;
 

@@ -48,7 +48,7 @@ struct ORVANE_API BssParaCfg {
 struct ORVANE_API BssParaCfgSearchCond {
   std::string Make() const;
 
-  std::string apInfoSearchCond;
+  std::string apInfoSearchCond;  ///< A plain text, where `ApInfoSearchCond` sends an object.
 };
 
 }  // namespace Orvane
