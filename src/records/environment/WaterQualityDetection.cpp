@@ -1,6 +1,7 @@
 #include "Orvane/records/environment/WaterQualityDetection.h"
 
 #include "Orvane/core/Text.h"
+#include "core/JsonTimeSpans.h"
 #include "records/environment/MeasurementPage.h"
 
 namespace Orvane {
@@ -88,7 +89,7 @@ std::string waterQualityDetectionDescriptionSet::Make() const {
         .Write("searchID", searchID)
         .WriteUnless("maxResultNumber", maxResultNumber, 0)
         .Each("channelID", channelID, WriteChannel);
-    search["timeSpanList"].Append().Write("startTime", startTime).Write("endTime", endTime);
+    json::WriteOneSpan(search, *this);
   });
 }
 

@@ -2,13 +2,10 @@
 
 #include "core/JsonGeometry.h"
 #include "core/JsonPaging.h"
+#include "core/JsonTimeSpans.h"
 
 namespace Orvane {
 namespace {
-
-void WriteSpan(json::Writer out, const CityMngTimeSpan& span) {
-  out.WriteUnlessEmpty("startTime", span.startTime).WriteUnlessEmpty("endTime", span.endTime);
-}
 
 void ReadBox(json::Reader box, CityMngRectData& out) {
   json::kReadRect(box.Read("targetID", out.targetID), out);
@@ -39,10 +36,11 @@ void ReadEvent(json::Reader event, CityManagementSearchData& out) {
 std::string CityManagementSearchCondition::CreatJsonParser(
     const CityManagementSearchCondition& condition) const {
   return json::WriteDocument([&](json::Writer root) {
-    json::WritePageWindow(root["SearchDescription"], condition)
+    const json::Writer search = root["SearchDescription"];
+    json::WritePageWindow(search, condition);
+    json::WriteSpanList(search, condition)
         .Write("searchID", condition.searchID)
         .WriteUnless("maxResultNumber", condition.maxResultNumber, -1)
-        .Each("timeSpanList", condition.timeSpanList, WriteSpan)
         .Write("subEventType", condition.subEventType)
         .Each("channelID", condition.channelID);
   });

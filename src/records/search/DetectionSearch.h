@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/JsonPaging.h"
+#include "core/JsonTimeSpans.h"
 
 namespace Orvane::detection {
 
@@ -12,10 +13,7 @@ namespace Orvane::detection {
 template <class Request>
 json::Writer WriteDescription(json::Writer root, const Request& request) {
   const json::Writer description = root["SearchDescription"];
-  description["timeSpanList"]
-      .Append()
-      .Write("startTime", request.startTime)
-      .Write("endTime", request.endTime);
+  json::WriteOneSpan(description, request);
   return json::WritePageWindow(description, request).Write("searchID", request.searchID);
 }
 

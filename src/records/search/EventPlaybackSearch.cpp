@@ -1,6 +1,7 @@
 #include "Orvane/records/search/EventPlaybackSearch.h"
 
 #include "core/JsonPaging.h"
+#include "core/JsonTimeSpans.h"
 
 namespace Orvane {
 namespace {
@@ -80,7 +81,7 @@ std::string EventPlaybackSearchDescription::Make() const {
         .Each("channels", channels, json::kOmitEmpty)
         .Write("eventType", eventType)
         .Write("quickSearch", true);
-    search["timeSpanList"].Append().Write("startTime", startTime).Write("endTime", endTime);
+    json::WriteOneSpan(search, *this);
     WriteSubCondition(search, *this);
   });
 }

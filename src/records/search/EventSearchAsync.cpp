@@ -2,6 +2,7 @@
 
 #include "core/JsonGeometry.h"
 #include "core/JsonPaging.h"
+#include "core/JsonTimeSpans.h"
 
 namespace Orvane {
 namespace {
@@ -28,13 +29,10 @@ std::string EventSearchAsyncCondition::CreateJsonParser(
     const EventSearchAsyncCondition& condition) const {
   return json::WriteDocument([&](json::Writer root) {
     const json::Writer search = root["SearchDescription"];
-    search.WriteUnless("maxResults", condition.maxResults, -1)
+    json::WriteOneSpan(search, condition)
+        .WriteUnless("maxResults", condition.maxResults, -1)
         .Each("channelID", condition.channelID, json::kOmitEmpty)
         .Write("eventType", condition.eventType);
-    search["timeSpanList"]
-        .Append()
-        .Write("startTime", condition.startTime)
-        .Write("endTime", condition.endTime);
     if (!condition.subEventType.empty()) {
       search["CityManagement"].Write("subEventType", condition.subEventType);
     }

@@ -1,13 +1,10 @@
 #include "Orvane/records/search/ObjectsThrownSearch.h"
 
 #include "core/JsonPaging.h"
+#include "core/JsonTimeSpans.h"
 
 namespace Orvane {
 namespace {
-
-void WriteSpan(json::Writer out, const ObjectsThrownTimeSpan& span) {
-  out.WriteUnlessEmpty("startTime", span.startTime).WriteUnlessEmpty("endTime", span.endTime);
-}
 
 void ReadTarget(json::Reader target, ObjectsThrownSearchData& out) {
   target.Read("startTime", out.startTime)
@@ -21,10 +18,11 @@ void ReadTarget(json::Reader target, ObjectsThrownSearchData& out) {
 std::string ObjectsThrownSearchCondition::CreatJsonParser(
     const ObjectsThrownSearchCondition& condition) const {
   return json::WriteDocument([&](json::Writer root) {
-    json::WritePageWindow(root["SearchDescription"], condition)
+    const json::Writer search = root["SearchDescription"];
+    json::WritePageWindow(search, condition);
+    json::WriteSpanList(search, condition)
         .Write("searchID", condition.searchID)
         .Write("maxResultNumber", condition.maxResultNumber)
-        .Each("timeSpanList", condition.timeSpanList, WriteSpan)
         .Each("channelID", condition.channelID);
   });
 }

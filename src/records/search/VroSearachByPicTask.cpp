@@ -28,8 +28,9 @@ void WriteIdentifier(json::Writer out, const Search& search) {
 
 /// When to look, and for which part of the picture.
 json::Writer WriteScope(json::Writer out, const Search& search, const char* rectKey) {
-  if (search.rect.height != 0 && search.rect.width != 0)
+  if (search.rect.height != 0 && search.rect.width != 0) {
     out.Write(rectKey, search.rect, json::kWriteRect);
+  }
   return out.WriteUnlessEmpty("startTime", search.startTime)
       .WriteUnlessEmpty("endTime", search.endTime);
 }

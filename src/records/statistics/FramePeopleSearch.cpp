@@ -2,14 +2,11 @@
 
 #include "core/JsonPaging.h"
 #include "core/JsonReader.h"
+#include "core/JsonTimeSpans.h"
 #include "core/JsonWriter.h"
 
 namespace Orvane {
 namespace {
-
-void WriteSpan(json::Writer out, const FramePeopleTimeSpan& span) {
-  out.WriteUnlessEmpty("startTime", span.startTime).WriteUnlessEmpty("endTime", span.endTime);
-}
 
 void ReadFrame(json::Reader frame, FramePeopleSearchData& out) {
   frame.Read("time", out.time)
@@ -23,9 +20,9 @@ void ReadFrame(json::Reader frame, FramePeopleSearchData& out) {
 std::string FramePeopleSearchCondition::CreatJsonParser(
     const FramePeopleSearchCondition& condition) const {
   return json::WriteDocument([&](json::Writer root) {
-    json::WritePageWindow(root, condition)
+    json::WritePageWindow(root, condition);
+    json::WriteSpanList(root, condition)
         .Write("searchID", condition.searchID)
-        .Each("timeSpanList", condition.timeSpanList, WriteSpan)
         .Each("channelID", condition.channelID);
   });
 }
