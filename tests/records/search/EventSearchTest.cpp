@@ -112,6 +112,16 @@ TEST(EventPlaybackSearch, TheEventTypePicksTheSubCondition) {
   }
 }
 
+TEST(EventPlaybackSearch, LeavesOutEmptyLists) {
+  EventPlaybackSearchDescription search;
+  search.eventType = "posAlarm";
+
+  EXPECT_TRUE(SameJson(search.Make(), R"({"EventSearchDescription": {"searchID": "",
+    "searchResultPosition": -1, "maxResults": -1, "type": "all", "quickSearch": true,
+    "timeSpanList": [{"startTime": "", "endTime": ""}], "eventType": "posAlarm",
+    "posAlarm": {"caseSensitive": false, "combinateMode": ""}}})"));
+}
+
 TEST(EventPlaybackSearch, ReadsEventsFromAnArrayOrAnObject) {
   const std::string reply = R"({"EventSearchResult": {)" + kCounts + R"("Targets": [
     {"channel": 1, "triggerChannel": 2, "startTime": "08:00", "endTime": "09:00", "fileName": "f",
@@ -167,6 +177,9 @@ TEST(EventSearchAsync, FollowsAndDeletesATask) {
   page.searchResultPosition = 20;
   EXPECT_TRUE(SameJson(EventSearchAsyncResultCondition().CreateJsonParser(page),
                        R"({"SearchDescription": {"searchResultPosition": 20, "taskID": "t-1"}})"));
+  page.maxResults = 10;
+  EXPECT_TRUE(SameJson(page.CreateJsonParser(page), R"({"SearchDescription": {
+    "searchResultPosition": 20, "maxResults": 10, "taskID": "t-1"}})"));
 
   DeleteAsyncTaskCondition deletion;
   deletion.taskID = "t-1";

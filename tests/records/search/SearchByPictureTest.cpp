@@ -92,9 +92,16 @@ TEST(VroSearachByPicTask, ThePagedBodyFollowsItsModes) {
 TEST(VroSearachByPicTask, LeavesOutWhatIsNotSet) {
   VroSearachByPicTaskIn search;
   search.rect.width = 50;
+  const std::string common = R"({"searchResultPosition": 0, "maxResults": 0, "similarity": 0.0,
+    "collectEnabled": "all", "targetType": "all", "filterEnabled": false)";
 
-  EXPECT_TRUE(SameJson(search.Make(), R"({"searchResultPosition": 0, "maxResults": 0,
-    "similarity": 0.0, "collectEnabled": "all", "targetType": "all", "filterEnabled": false})"));
+  EXPECT_TRUE(SameJson(search.Make(), common + "}"));
+  search.useSearchID = true;
+  EXPECT_TRUE(SameJson(search.Make(), common + R"(, "searchID": ""})"));
+  search.useTaskID = true;
+  EXPECT_TRUE(SameJson(search.Make(), common + R"(, "similarityMin": 0.0, "similarityMax": 1.0})"));
+
+  search.rect = {.height = 10};
   EXPECT_TRUE(SameJson(search.MakeAsyncSearchFaceJson(),
                        R"({"similarityMin": 0.0, "sortType": "", "contentID": "image/jpeg"})"));
   EXPECT_TRUE(SameJson(search.MakeAsyncGetHumanResultJson(), R"({"taskID": "",
@@ -127,6 +134,7 @@ TEST(VroSearachByPicTask, ReadsAPageUnderItsUsualKeys) {
                             kRect + "}]}";
   VroSearachByPicTaskOut page(reply);
   page.Parse(reply);
+  page.Parse(R"({"statusCode": 1})");
   page.Parse("");
 
   EXPECT_EQ(Texts(page.searchTaskID, page.responseStatusStrg), Texts("t-1", "MORE"));
@@ -164,7 +172,8 @@ TEST(HumanModelByPic, AsksForAModelAndReadsIt) {
   EXPECT_TRUE(SameJson(request.Make(), R"({"URL": "/p", "Rect": )" + kRect + "}"));
 
   const std::string reply = R"({"modelData": "model", "confidence": 0.5})";
-  HumanModelByPicOut model;
+  HumanModelByPicOut model(reply);
+  EXPECT_EQ(model.modelData, "") << "the constructor reads nothing";
   for (const char* text : {reply.c_str(), R"({"statusCode": 4})", ""}) model.Parse(text);
   EXPECT_EQ(model.status.statusCode, 4);
   EXPECT_EQ(model.modelData, "model");
@@ -203,6 +212,7 @@ TEST(VroCollectPics, ReadsAPage) {
       "targetRect": )" + kRect +
                             "}]}";
   VroCollectPicsOut page(reply);
+  page.Parse(R"({"statusCode": 1})");
   page.Parse("");
 
   EXPECT_EQ(Texts(page.searchID, page.responseStatusStrg), Texts("s-1", "MORE"));
