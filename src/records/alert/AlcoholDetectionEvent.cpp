@@ -1,6 +1,7 @@
 #include "Orvane/records/alert/AlcoholDetectionEvent.h"
 
 #include "core/JsonReader.h"
+#include "records/alert/EventHeader.h"
 
 namespace Orvane {
 namespace {
@@ -21,17 +22,7 @@ void AlcoholDetectionEvent::Parse(const std::string& text) {
         .Read("remoteCheckResult", remoteCheckResult);
   };
   json::ReadDocument(text, [&](json::Reader root) {
-    root.With(json::kIfPresent)
-        .Read("ipAddress", ipAddress)
-        .Read("portNo", portNo)
-        .Read("protocol", protocol)
-        .Read("channelID", channelID)
-        .Read("dateTime", dateTime)
-        .Read("activePostCount", activePostCount)
-        .Read("eventType", eventType)
-        .Read("eventState", eventState)
-        .Read("eventDescription", eventDescription)
-        .Inside("AlcoholDetectionEvent", readTest);
+    ReadEventHeader(root, *this).Inside("AlcoholDetectionEvent", readTest);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "Orvane/records/alert/AudioDetectionEvent.h"
 
 #include "core/JsonReader.h"
+#include "records/alert/EventHeader.h"
 
 namespace Orvane {
 namespace {
@@ -26,16 +27,7 @@ void ReadInfo(json::Reader info, AudioDetectionInfo& out) {
 
 void AudioDetectionEvent::Parse(const std::string& text) {
   json::ReadDocument(text, [&](json::Reader root) {
-    root.With(json::kIfPresent)
-        .Read("ipAddress", ipAddress)
-        .Read("portNo", portNo)
-        .Read("protocol", protocol)
-        .Read("channelID", channelID)
-        .Read("dateTime", dateTime)
-        .Read("activePostCount", activePostCount)
-        .Read("eventType", eventType)
-        .Read("eventState", eventState)
-        .Read("eventDescription", eventDescription)
+    ReadEventHeader(root, *this)
         .Read("deviceID", deviceID)
         .Read("AudioDetectionInfo", audioDetectionInfo, ReadInfo);
   });
