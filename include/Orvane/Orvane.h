@@ -17,6 +17,7 @@
 #include "Orvane/facade/ClusterDeviceStatusGet.h"
 #include "Orvane/facade/ConfigCapXML.h"
 #include "Orvane/facade/JsonCapApp.h"
+#include "Orvane/facade/JsonConfigApp.h"
 #include "Orvane/facade/ParamInterface.h"
 #include "Orvane/facade/Response.h"
 #include "Orvane/records/ai/AIOPAlarmParseConfig.h"
