@@ -1,0 +1,96 @@
+#pragma once
+
+// What the XML searches for faces, persons and vehicles share. Each template serves any record with
+// members of the elements' names.
+
+#include <string>
+
+#include "Orvane/core/Markup.h"
+#include "core/Request.h"
+#include "core/XmlReader.h"
+#include "core/XmlWriter.h"
+
+namespace Orvane::recognition {
+
+/// Reads what every page of matches begins with, and gives the cursor for the matches.
+template <class Page>
+xml::Cursor ReadPageHead(xmlNode* root, Page& out, xml::ScalarTags status = xml::kNotCounted) {
+  return xml::Siblings(root->children, out.present)
+      .Read("searchID", out.searchID)
+      .Read("responseStatus", out.responseStatus, status)
+      .Read("responseStatusStrg", out.responseStatusStrg)
+      .Read("numOfMatches", out.numOfMatches)
+      .Read("totalMatches", out.totalMatches);
+}
+
+/// Reads which matches a description asks for.
+template <class Description>
+xml::Cursor ReadPageWindow(xml::Cursor fields, Description& out) {
+  return fields.Read("searchID", out.searchID)
+      .Read("searchResultPosition", out.searchResultPosition)
+      .Read("maxResults", out.maxResults);
+}
+
+inline constexpr auto kReadModel = [](xmlNode* element, auto& out) {
+  xml::Markup(element, out.present)
+      .Read("similarity", out.similarity)
+      .Read("modeData", out.modeData);
+};
+
+inline constexpr auto kReadChannel = [](xmlNode* element, auto& out) {
+  xml::Markup(element, out.present).Read("channelID", out.channelID);
+};
+
+inline constexpr auto kReadChannels = [](xmlNode* element, auto& out) {
+  xml::Markup(element, out.present).Each("Channel", out.channels, kReadChannel);
+};
+
+/// Fills a record from a text whose root, of any name, is the record's element.
+template <class Record, class Reader>
+void ReadAnyRoot(const std::string& text, Record& out, const Reader& read) {
+  xml::ReadMarkup(text, xml::kAnyRoot, [&](xmlNode* root) { read(root, out); });
+}
+
+/// Adds children to the current element of a document, which is current again afterwards.
+class ChildWriter {
+ public:
+  explicit ChildWriter(CMarkupSTL& document) : document_(document), entered_(document.Enter()) {}
+  ChildWriter(const ChildWriter&) = delete;
+  ChildWriter& operator=(const ChildWriter&) = delete;
+  ~ChildWriter() {
+    if (entered_) document_.Leave();
+  }
+
+  ChildWriter& Leaf(const char* name, const xml::Value& value) {
+    document_.Add(name, value.text);
+    return *this;
+  }
+
+  template <class Record>
+  ChildWriter& Nested(const char* name, const Record& record) {
+    if (document_.Add(name)) record.CreateXmlNodeParser(document_);
+    return *this;
+  }
+
+  template <class Record>
+  ChildWriter& Each(const char* name, const std::vector<Record>& records) {
+    for (const Record& record : records) Nested(name, record);
+    return *this;
+  }
+
+ private:
+  CMarkupSTL& document_;
+  bool entered_;
+};
+
+/// Asks for the targets of one kind in a picture. Bytes that cannot exist are refused.
+inline request::Call PostPicture(const char* kind, const char* data, int length) {
+  const bool valid = length == 0 || (length > 0 && data != nullptr);
+  return request::Line("POST /KORVA/Intelligent/analysisImage/{}\r\n", kind)
+      .WithBody(valid ? std::string(data, data + length) : std::string())
+      .RefusedUnless(valid);
+}
+
+inline constexpr request::Options kPictureOptions{.timeout = {30000}, .status = {8192}};
+
+}  // namespace Orvane::recognition
