@@ -9,18 +9,32 @@
 #include "Orvane/records/audio/CAudioChannels.h"
 #include "Orvane/records/device/CDeviceInfo.h"
 #include "Orvane/records/device/InputProxyChannels.h"
+#include "Orvane/records/face/FCDataPackage.h"
+#include "Orvane/records/face/FCRecognitionSearchDescriptionXML.h"
+#include "Orvane/records/face/FCRecognitionSearchResultXML.h"
+#include "Orvane/records/face/FCRecognitionTargetsListXML.h"
+#include "Orvane/records/face/FaceDataSearch.h"
 #include "Orvane/records/network/NetworkCap.h"
 #include "Orvane/records/network/NimboAccess.h"
 #include "Orvane/records/ptz/LockPTZXML.h"
 #include "Orvane/records/ptz/PTZLists.h"
 #include "Orvane/records/ptz/PTZSynchronizeFOV.h"
+#include "Orvane/records/search/ContentMgmtSearch.h"
+#include "Orvane/records/search/HumanRecognitionSearchDescriptionXML.h"
+#include "Orvane/records/search/HumanRecognitionSearchResultXML.h"
+#include "Orvane/records/search/RuleSearch.h"
+#include "Orvane/records/search/VehicleRecognitionSearchDescriptionXML.h"
+#include "Orvane/records/search/VehicleRecognitionSearchResultXML.h"
 #include "Orvane/records/security/CAllUserInfos.h"
 #include "Orvane/records/security/CheckInfoCfg.h"
 #include "Orvane/records/security/IPCActivatePasswdXML.h"
 #include "Orvane/records/smart/IntelliCap.h"
 #include "Orvane/records/storage/ContentMgmtCap.h"
+#include "Orvane/records/thermal/HistoryTempSearch.h"
 #include "Orvane/records/video/CEagleIsPTZChannel.h"
 #include "Orvane/records/video/CVideoInputChannel.h"
+
+struct tagTRV_SDK_XML_CONFIG_OUTPUT;
 
 namespace Orvane {
 
@@ -125,7 +139,78 @@ class ORVANE_API ConfigCapXML {
   /// The body of that request.
   static std::string SetIPCActivataPasswdXML(const IPCActivatePasswdXML& activation);
 
-  // Recognition searches -------------------------------------------------------------------------
+  // Recognition searches --------------------------------------------------------------------------
+
+  // A search with a `channel` only checks that the device knows it, and leaves `error` at 0 when a
+  // channel cannot be converted. What is searched are the channels of the description.
+
+  static std::string SetFDSearchDescriptionXML(const FaceDataSearchCond& condition);
+  /// Fails with `kErrorNotSupported` unless the reply reports success; `out` keeps what was read.
+  static bool GetFDSearchResult(const FaceDataSearchCond& condition, FaceDataSearchResultCfg& out,
+                                unsigned int& error, int userId);
+
+  static std::string SetFCRecognitionSearchDescriptionXML(
+      const FCRecognitionSearchDescriptionXML& description, bool singleChannelInBody);
+  /// A device of the types 151 to 200 is not told of a single channel, and so searches them all.
+  static bool GetFCRecognitionSearchResult(const FCRecognitionSearchDescriptionXML& description,
+                                           FCRecognitionSearchResultXML& out, unsigned int& error,
+                                           int userId, int channel);
+
+  static std::string SetFCDataPackageXML(const FCDataPackage& package);
+  /// Exports what a search finds; a single channel is not sent. Success sets `out.replyBuffer` and
+  /// `out.replyLength`, and the caller releases that buffer with `operator delete`.
+  static bool GetFCDataPackage(const FCRecognitionSearchDescriptionXML& description,
+                               tagTRV_SDK_XML_CONFIG_OUTPUT& out, unsigned int& error, int userId);
+
+  /// The faces in the `length` bytes of a picture. The channel is not used.
+  static bool GetFCRecognitionTargetsList(FCRecognitionTargetsListXML& out, const char* data,
+                                          int length, unsigned int& error, int userId, int channel);
+
+  static std::string SetHumanRecognitionSearchDescriptionXML(
+      const HumanRecognitionSearchDescriptionXML& description);
+  static bool GetHumanRecognitionSearchResult(
+      const HumanRecognitionSearchDescriptionXML& description, HumanRecognitionSearchResultXML& out,
+      unsigned int& error, int userId, int channel);
+
+  static std::string SetVehicleRecognitionSearchDescriptionXML(
+      const VehicleRecognitionSearchDescriptionXML& description);
+  static bool GetVehicleRecognitionSearchResult(
+      const VehicleRecognitionSearchDescriptionXML& description,
+      VehicleRecognitionSearchResultXML& out, unsigned int& error, int userId, int channel);
+
+  // Stored content --------------------------------------------------------------------------------
+
+  static std::string MakeSearchDesXML(const CMSearchDescription& description);
+  static std::string MakeSearchDesXML(const RuleSearchCondition& condition);
+  /// False, without a log line, when the text is empty, malformed or has another root.
+  static bool ParseContentMgmtSearchResultXML(ContentMgmtSearchResult& out, const std::string& text,
+                                              const std::string& rootName);
+  /// Appends to the matches that `out` holds, so that pages add up. It logs nothing.
+  static bool getContentMgmtSearchResultDescription(const CMSearchDescription& description,
+                                                    ContentMgmtSearchResult& out, int userId,
+                                                    unsigned long& error);
+
+  // Thermal cameras -------------------------------------------------------------------------------
+
+  static std::string SetHistoryTempDataSearchDescriptionXML(
+      const HistoryTempDataSearchCond& condition);
+  /// Here and in the next two, `channel` is the device's own number.
+  static bool GetHistoryTempData(const HistoryTempDataSearchCond& condition,
+                                 HistoryTempSearchResult& out, unsigned int& error, int userId,
+                                 int channel);
+  /// Starts a search in the background, which `GetHistoryTempDataAsync` then polls.
+  static bool CreatAsyncGetHistoryTempDataTask(const HistoryTempDataSearchCond& condition,
+                                               HistoryTempSearchTaskInfo& out, unsigned int& error,
+                                               int userId, int channel);
+  static bool GetHistoryTempDataAsync(const std::string& taskID, HistoryTempResultAsync& out,
+                                      unsigned int& error, int userId, int channel);
+
+  /// The body of `SetManualRangingXML`.
+  static std::string SetManualXML(bool enabled);
+  static bool SetManualRangingXML(bool enabled, unsigned int& error, int userId, int channel);
+  /// Prepares a channel for measuring clicked points. Only a failed request changes `error`.
+  static bool InitManualClickThermomety(ResponseStatus& status, unsigned int& error, int userId,
+                                        int channel);
 };
 
 }  // namespace Orvane
