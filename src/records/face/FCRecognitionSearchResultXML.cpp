@@ -1,23 +1,12 @@
 #include "Orvane/records/face/FCRecognitionSearchResultXML.h"
 
+#include "records/face/PersonInfoReader.h"
 #include "records/face/RecognitionXml.h"
 
 namespace Orvane {
 
 void FaceMatchInfo::Parse(xmlNode* first) {
-  xml::Siblings(first, present)
-      .Read("FDID", fdid)
-      .Read("FDname", fdName)
-      .Read("thresholdValue", thresholdValue)
-      .Read("bornTime", bornTime)
-      .Read("name", name)
-      .Read("sex", sex)
-      .Read("province", province)
-      .Read("city", city)
-      .Read("certificateType", certificateType)
-      .Read("certificateNumber", certificateNumber)
-      .Read("picURL", picURL)
-      .Read("PID", pid)
+  ReadLibraryPerson(xml::Siblings(first, present).Read("FDID", fdid).Read("FDname", fdName), *this)
       .Read("PersonInfoExtendList", personInfoExtendList)
       .Read("phoneNumber", phoneNumber)
       .Read("similarity", similarity)

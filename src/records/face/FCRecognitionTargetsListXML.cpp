@@ -18,7 +18,8 @@ bool FCRecognitionTargetsListXML::GetFCRecognitionTargetsList(FCRecognitionTarge
                                                               const char* data, int length,
                                                               unsigned int& error, int userId) {
   return request::Fetch(
-      out, error, userId, recognition::PostPicture("face", data, length),
+      out, error, userId,
+      recognition::PostPicture("POST /KORVA/Intelligent/analysisImage/face\r\n", data, length),
       recognition::kPictureOptions.With(request::Debug("GetFCRecognitionTargetsList")));
 }
 

@@ -8,23 +8,12 @@
 #include "core/XmlReader.h"
 #include "core/XmlWriter.h"
 #include "records/face/FaceLibraryOptions.h"
+#include "records/face/PersonInfoReader.h"
 
 namespace Orvane {
 
 void FaceContrastSamplePicInfo::Parse(xmlNode* first) {
-  xml::Siblings(first, present)
-      .Read("FDID", fdid)
-      .Read("FDname", fdName)
-      .Read("thresholdValue", thresholdValue)
-      .Read("bornTime", bornTime)
-      .Read("name", name)
-      .Read("sex", sex)
-      .Read("province", province)
-      .Read("city", city)
-      .Read("certificateType", certificateType)
-      .Read("certificateNumber", certificateNumber)
-      .Read("picURL", picURL)
-      .Read("PID", pid)
+  ReadLibraryPerson(xml::Siblings(first, present).Read("FDID", fdid).Read("FDname", fdName), *this)
       .Read("PersonInfoExtendList", personInfoExtendList);
 }
 

@@ -1,6 +1,7 @@
 #include "Orvane/records/face/FaceDataSearch.h"
 
 #include "core/XmlReader.h"
+#include "records/face/PersonInfoReader.h"
 
 namespace Orvane {
 namespace {
@@ -13,18 +14,7 @@ void ReadSuccess(xmlNode* element, bool& succeeded) {
 }  // namespace
 
 void MatchElement::Parse(xmlNode* first) {
-  xml::Siblings(first, present)
-      .Read("FDID", fdid)
-      .Read("thresholdValue", thresholdValue)
-      .Read("bornTime", bornTime)
-      .Read("name", name)
-      .Read("sex", sex)
-      .Read("province", province)
-      .Read("city", city)
-      .Read("certificateType", certificateType)
-      .Read("certificateNumber", certificateNumber)
-      .Read("picURL", picURL)
-      .Read("PID", pid);
+  ReadLibraryPerson(xml::Siblings(first, present).Read("FDID", fdid), *this);
 }
 
 void FaceDataSearchResultCfg::Parse(const std::string& text) {

@@ -83,10 +83,10 @@ class ChildWriter {
   bool entered_;
 };
 
-/// Asks for the targets of one kind in a picture. Bytes that cannot exist are refused.
-inline request::Call PostPicture(const char* kind, const char* data, int length) {
+/// A request with a picture as its body. Bytes that cannot exist are refused.
+inline request::Call PostPicture(const char* line, const char* data, int length) {
   const bool valid = length == 0 || (length > 0 && data != nullptr);
-  return request::Line("POST /KORVA/Intelligent/analysisImage/{}\r\n", kind)
+  return request::Line(line)
       .WithBody(valid ? std::string(data, data + length) : std::string())
       .RefusedUnless(valid);
 }

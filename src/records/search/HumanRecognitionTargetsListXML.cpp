@@ -21,7 +21,8 @@ bool HumanRecognitionTargetsListXML::GetHumanRecognitionTargetsList(
     HumanRecognitionTargetsListXML& out, const char* data, int length, unsigned int& error,
     int userId) {
   return request::Fetch(
-      out, error, userId, recognition::PostPicture("human", data, length),
+      out, error, userId,
+      recognition::PostPicture("POST /KORVA/Intelligent/analysisImage/human\r\n", data, length),
       recognition::kPictureOptions.With(request::Debug("GetHumanRecognitionTargetsList")));
 }
 

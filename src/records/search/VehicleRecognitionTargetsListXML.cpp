@@ -20,8 +20,10 @@ void VehicleRecognitionTargetsListXML::Parse(const std::string& text) {
 bool VehicleRecognitionTargetsListXML::GetHumanRecognitionTargetsList(
     VehicleRecognitionTargetsListXML& out, const char* data, int length, unsigned int& error,
     int userId) {
-  return request::Fetch(out, error, userId, recognition::PostPicture("vehicle", data, length),
-                        recognition::kPictureOptions.With(request::Fixed(8192)));
+  return request::Fetch(
+      out, error, userId,
+      recognition::PostPicture("POST /KORVA/Intelligent/analysisImage/vehicle\r\n", data, length),
+      recognition::kPictureOptions.With(request::Fixed(8192)));
 }
 
 }  // namespace Orvane
