@@ -22,10 +22,10 @@ constexpr char kVideoTasks[] = "GET /KORVA/Intelligent/AIOpenPlatform/videoTask?
 constexpr char kPictureTasks[] = "GET /KORVA/Intelligent/AIOpenPlatform/pictureTask?format=json";
 
 constexpr char kByPort[] = R"({"MonitorPortCap": {"isSuportSearchTask": true}})";
-const Response kFailure{.error = 7};
+const QorNetSDK::Response kFailure{.error = 7};
 
 /// A page that each of the three task lists reads alike, with a task for each letter of `ids`.
-Response Page(const std::string& ids, const char* state = "OK", int statusCode = 1) {
+QorNetSDK::Response Page(const std::string& ids, const char* state = "OK", int statusCode = 1) {
   Json::Value page;
   page["statusCode"] = statusCode;
   page["statusString"] = "OK";
@@ -54,17 +54,17 @@ std::vector<std::string> Asked(const SimulatedDevice& device, const char* line, 
 }
 
 /// Scripts the pages of the video task search, each after its capability query.
-SimulatedDevice& Searching(SimulatedDevice& device, const std::vector<Response>& pages) {
-  for (const Response& page : pages) device.Then({"{}"}).Then(page);
+SimulatedDevice& Searching(SimulatedDevice& device, const std::vector<QorNetSDK::Response>& pages) {
+  for (const QorNetSDK::Response& page : pages) device.Then({"{}"}).Then(page);
   return device;
 }
 
 TEST(DataCenter, SearchesByMonitorPortOnlyWhereTheDeviceSaysSo) {
   const DataCenterTaskCond search{.maxResults = 5};
   for (const auto& [capability, line] :
-       {std::pair(Response{kByPort}, kPortSearch),
-        std::pair(Response{R"({"MonitorPortCap": {}})"}, kSearch),
-        std::pair(Response{"<html>"}, kSearch), std::pair(kFailure, kSearch)}) {
+       {std::pair(QorNetSDK::Response{kByPort}, kPortSearch),
+        std::pair(QorNetSDK::Response{R"({"MonitorPortCap": {}})"}, kSearch),
+        std::pair(QorNetSDK::Response{"<html>"}, kSearch), std::pair(kFailure, kSearch)}) {
     SimulatedDevice device;
     DataCenterTaskResult page;
     const Observed seen = Observe(
@@ -125,7 +125,7 @@ TEST(DataCenter, GathersOrdinaryTasksAndThenThoseOfAi) {
 }
 
 TEST(DataCenter, EndsAPassThatCannotGoOn) {
-  const std::tuple<std::vector<Response>, bool, const char*> kCases[] = {
+  const std::tuple<std::vector<QorNetSDK::Response>, bool, const char*> kCases[] = {
       {{Page("a", "MORE"), Page("a", "MORE"), Page("b", "MORE"), Page("b", "MORE")}, true, "ab"},
       {{Page("a", "MORE", 0), Page("", "MORE")}, true, "a"},
       {{Page("a", "MORE"), kFailure}, false, "a"},

@@ -14,7 +14,6 @@ namespace Orvane {
 
 using QorNetSDK::Function;
 using QorNetSDK::Request;
-using QorNetSDK::Response;
 using QorNetSDK::SimulatedDevice;
 
 using Operation = std::function<bool(unsigned int& error, int userId)>;
