@@ -90,6 +90,10 @@ void PlayItemList::Parse(xmlNode* element) {
   signage::ReadSizedList(element, "PlayItem", playItem, *this);
 }
 
+CharactersAttribute::CharactersAttribute(const std::string& text) {
+  xml::ReadDocument(text, "CharactersAttribute", [&](xmlNode* root) { Parse(root); });
+}
+
 void CharactersAttribute::Parse(xmlNode* element) {
   xml::Children(element, present)
       .Read("fontSize", fontSize)

@@ -75,8 +75,7 @@ constexpr char kCharactersAttribute[] = R"(<CharactersAttribute>
 </CharactersAttribute>)";
 
 TEST(CharactersAttribute, IsRead) {
-  CharactersAttribute cap;
-  cap.Parse(XmlFixture(kCharactersAttribute).Element());
+  const CharactersAttribute cap(kCharactersAttribute);
 
   EXPECT_TRUE(cap.present);
   EXPECT_EQ(cap.fontSize, Range(1, 11));

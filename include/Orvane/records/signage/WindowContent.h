@@ -144,8 +144,8 @@ struct ORVANE_API PlayItemList {
 
 /// The text attributes of a window.
 struct ORVANE_API CharactersAttribute {
-  /// These attributes are never a document of their own, so there is no text to read.
-  explicit CharactersAttribute(const std::string& /*ignored*/ = "") {}
+  /// Reads a text whose root is the element "CharactersAttribute".
+  explicit CharactersAttribute(const std::string& text = "");
   void Parse(xmlNode* element);
 
   bool present = false;
