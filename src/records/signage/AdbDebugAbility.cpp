@@ -18,7 +18,7 @@ bool AdbDebugAbility::GetAdbDebugAbility(AdbDebugAbility& out, unsigned int& err
   return request::Fetch(
       out, error, userId,
       request::Line("GET /KORVA/Publish/TerminalMgr/terminals/adbDebug/1/capabilities \r\n"),
-      signage::FetchOptions("GetAdbDebugAbility"));
+      signage::FetchOptions("CCapabilityApp::GetAdbDebugAbility"));
 }
 
 }  // namespace Orvane

@@ -81,7 +81,7 @@ bool ControlParam::GetWinControlCapAbility(ControlParam& out, unsigned int& erro
   return request::Fetch(
       out, error, userId,
       request::Line("GET /KORVA/Publish/TerminalMgr/terminals/control/capabilities\r\n"),
-      signage::FetchOptions("GetWinControlCapAbility"));
+      signage::FetchOptions("CCapabilityApp::GetWinControlCapAbility"));
 }
 
 }  // namespace Orvane

@@ -35,7 +35,7 @@ bool InsertCharacterCfgAbility::GetInsertCharacterCfgAbility(InsertCharacterCfgA
   return request::Fetch(
       out, error, userId,
       request::Line("GET /KORVA/Publish/TerminalMgr/insertCharacterCfg/capabilities"),
-      signage::FetchOptions("GetInsertCharacterCfgAbility"));
+      signage::FetchOptions("CCapabilityApp::GetInsertCharacterCfgAbility"));
 }
 
 }  // namespace Orvane

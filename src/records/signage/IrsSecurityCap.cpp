@@ -26,7 +26,7 @@ void IrsSecurityCap::Parse(xmlNode* first) {
 bool IrsSecurityCap::GetPublishServerSecurityCap(IrsSecurityCap& out, unsigned int& error,
                                                  int userId) {
   return request::Fetch(out, error, userId, request::Line("GET /KORVA/Security/capabilities\r\n"),
-                        signage::FetchOptions("GetPublishServerSecurityCap"));
+                        signage::FetchOptions("CCapabilityApp::GetPublishServerSecurityCap"));
 }
 
 }  // namespace Orvane

@@ -63,9 +63,9 @@ void MaterialAbility::Parse(xmlNode* element) {
 }
 
 bool MaterialAbility::GetMaterialAbility(MaterialAbility& out, unsigned int& error, int userId) {
-  return request::Fetch(out, error, userId,
-                        request::Line("GET /KORVA/Publish/material/1/capabilities\r\n"),
-                        signage::FetchOptions("MaterialAbility::GetMaterialAbility"));
+  return request::Fetch(
+      out, error, userId, request::Line("GET /KORVA/Publish/material/1/capabilities\r\n"),
+      signage::FetchOptions("CCapabilityApp::MaterialAbility::GetMaterialAbility"));
 }
 
 }  // namespace Orvane

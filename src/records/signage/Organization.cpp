@@ -21,7 +21,7 @@ void Organization::Parse(xmlNode* first) {
 bool Organization::GetOrganizationAbility(Organization& out, unsigned int& error, int userId) {
   return request::Fetch(out, error, userId,
                         request::Line("GET /KORVA/Publish/orgMgr/organization/1/capabilities\r\n"),
-                        signage::FetchOptions("GetOrganizationAbility"));
+                        signage::FetchOptions("CCapabilityApp::GetOrganizationAbility"));
 }
 
 }  // namespace Orvane

@@ -24,7 +24,7 @@ void OtherParamCap::Parse(xmlNode* element) {
 bool OtherParamCap::GetOtherParamCapAbility(OtherParamCap& out, unsigned int& error, int userId) {
   return request::Fetch(out, error, userId,
                         request::Line("GET /KORVA/Publish/OtherParam/capabilities\r\n"),
-                        signage::FetchOptions("GetOtherParamCapAbility"));
+                        signage::FetchOptions("CCapabilityApp::GetOtherParamCapAbility"));
 }
 
 }  // namespace Orvane

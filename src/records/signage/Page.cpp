@@ -75,7 +75,7 @@ bool Page::GetPageAbility(Page& out, unsigned int& error, int userId) {
   return request::Fetch(
       out, error, userId,
       request::Line("GET /KORVA/Publish/ProgramMgr/program/1/page/1/capabilities\r\n"),
-      signage::FetchOptions("GetPageAbility"));
+      signage::FetchOptions("CCapabilityApp::GetPageAbility"));
 }
 
 }  // namespace Orvane

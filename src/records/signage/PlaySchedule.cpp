@@ -57,7 +57,7 @@ bool PlaySchedule::GetScheduleAbility(PlaySchedule& out, unsigned int& error, in
   return request::Fetch(
       out, error, userId,
       request::Line("GET /KORVA/Publish/ScheduleMgr/playSchedule/1/capabilities\r\n"),
-      signage::FetchOptions("PlaySchedule::GetScheduleAbility"));
+      signage::FetchOptions("CCapabilityApp::PlaySchedule::GetScheduleAbility"));
 }
 
 }  // namespace Orvane

@@ -35,7 +35,7 @@ void Program::Parse(xmlNode* element) {
 bool Program::GetProgramAbility(Program& out, unsigned int& error, int userId) {
   return request::Fetch(out, error, userId,
                         request::Line("GET /KORVA/Publish/ProgramMgr/program/1/capabilities\r\n"),
-                        signage::FetchOptions("Program::GetProgramAbility"));
+                        signage::FetchOptions("CCapabilityApp::Program::GetProgramAbility"));
 }
 
 }  // namespace Orvane

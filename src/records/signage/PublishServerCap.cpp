@@ -63,7 +63,7 @@ void PublishServerCap::Parse(xmlNode* first) {
 bool PublishServerCap::GetPublishServerCapAbility(PublishServerCap& out, unsigned int& error,
                                                   int userId) {
   return request::Fetch(out, error, userId, request::Line("GET /KORVA/Publish/capabilities\r\n"),
-                        signage::FetchOptions("GetPublishServerCapAbility"));
+                        signage::FetchOptions("CCapabilityApp::GetPublishServerCapAbility"));
 }
 
 }  // namespace Orvane

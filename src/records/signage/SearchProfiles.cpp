@@ -46,7 +46,7 @@ bool MaterialSearchAbility::GetMaterialSearchAbility(MaterialSearchAbility& out,
                                                      unsigned int& error, int userId) {
   return request::Fetch(out, error, userId,
                         request::Line("GET /KORVA/Publish/MaterialMgr/materialSearch/profile\r\n"),
-                        signage::FetchOptions("GetMaterialSearchAbility"));
+                        signage::FetchOptions("CCapabilityApp::GetMaterialSearchAbility"));
 }
 
 void ProgramSearchAbility::Parse(const std::string& text) {
@@ -64,9 +64,9 @@ void ProgramSearchAbility::Parse(xmlNode* element) {
 
 bool ProgramSearchAbility::GetProgramSearchAbility(ProgramSearchAbility& out, unsigned int& error,
                                                    int userId) {
-  return request::Fetch(out, error, userId,
-                        request::Line("GET /KORVA/Publish/ProgramMgr/programSearch/profile\r\n"),
-                        signage::FetchOptions("ProgramSearchAbility::GetProgramSearchAbility"));
+  return request::Fetch(
+      out, error, userId, request::Line("GET /KORVA/Publish/ProgramMgr/programSearch/profile\r\n"),
+      signage::FetchOptions("CCapabilityApp::ProgramSearchAbility::GetProgramSearchAbility"));
 }
 
 void TerminalSearchAbility::Parse(const std::string& text) {
@@ -94,7 +94,7 @@ bool TerminalSearchAbility::GetTerminalSearchAbility(TerminalSearchAbility& out,
                                                      unsigned int& error, int userId) {
   return request::Fetch(out, error, userId,
                         request::Line("GET /KORVA/Publish/TerminalMgr/terminalSearch/profile\r\n"),
-                        signage::FetchOptions("GetTerminalSearchAbility"));
+                        signage::FetchOptions("CCapabilityApp::GetTerminalSearchAbility"));
 }
 
 }  // namespace Orvane

@@ -18,7 +18,7 @@ void TemplateCap::Parse(xmlNode* element) {
 bool TemplateCap::GetProgramTemplateCap(TemplateCap& out, unsigned int& error, int userId) {
   return request::Fetch(out, error, userId,
                         request::Line("GET /KORVA/Publish/TemplateMgr/template/1/capabilities\r\n"),
-                        signage::FetchOptions("GetProgramTemplateCap"));
+                        signage::FetchOptions("CCapabilityApp::GetProgramTemplateCap"));
 }
 
 void TemplateSearchCap::Parse(const std::string& text) {
@@ -33,7 +33,7 @@ bool TemplateSearchCap::GetProgramTemplateSearchCap(TemplateSearchCap& out, unsi
                                                     int userId) {
   return request::Fetch(out, error, userId,
                         request::Line("GET /KORVA/Publish/TemplateMgr/templateSearch/profile\r\n"),
-                        signage::FetchOptions("GetProgramTemplateSearchCap"));
+                        signage::FetchOptions("CCapabilityApp::GetProgramTemplateSearchCap"));
 }
 
 }  // namespace Orvane

@@ -62,7 +62,7 @@ bool TerminalAbility::GetTerminalAbility(TerminalAbility& out, unsigned int& err
   return request::Fetch(
       out, error, userId,
       request::Line("GET /KORVA/Publish/TerminalMgr/terminals/{}/capabilities\r\n", terminalNo),
-      signage::FetchOptions("TerminalAbility::GetTerminalAbility"));
+      signage::FetchOptions("CCapabilityApp::TerminalAbility::GetTerminalAbility"));
 }
 
 }  // namespace Orvane

@@ -18,7 +18,7 @@ bool TerminalGroupAbility::GetTerminalGroupAbility(TerminalGroupAbility& out, un
   return request::Fetch(
       out, error, userId,
       request::Line("GET /KORVA/Publish/TerminalMgr/terminalGroups/1/capabilities\r\n"),
-      signage::FetchOptions("TerminalGroupAbility::GetTerminalGroupAbility"));
+      signage::FetchOptions("CCapabilityApp::TerminalGroupAbility::GetTerminalGroupAbility"));
 }
 
 }  // namespace Orvane

@@ -17,7 +17,7 @@ bool User::GetUserAbility(User& out, unsigned int& error, int userId,
                           const std::string& /*ignored*/) {
   return request::Fetch(out, error, userId,
                         request::Line("GET /KORVA/Security/users/1/capabilities\r\n"),
-                        signage::FetchOptions("GetUserAbility"));
+                        signage::FetchOptions("CCapabilityApp::GetUserAbility"));
 }
 
 void AllUserInfo::Parse(const std::string& text) {
@@ -40,7 +40,7 @@ bool AllUserInfo::GetUserIndexId(AllUserInfo& out, unsigned int& error, int user
   // Both placeholders go out as they stand.
   return request::Fetch(out, error, userId,
                         request::Line("GET /KORVA/Security/users?security=<security>&iv=<iv>\r\n"),
-                        signage::FetchOptions("AllUserInfo::GetUserIndexId"));
+                        signage::FetchOptions("CCapabilityApp::AllUserInfo::GetUserIndexId"));
 }
 
 }  // namespace Orvane

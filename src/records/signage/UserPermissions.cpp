@@ -38,7 +38,8 @@ bool UserRemotePermission::GetUserRemotePermissionAbility(UserRemotePermission& 
   return request::Fetch(
       out, error, userId,
       request::Line("GET /KORVA/Security/UserPermission/{}/remotePermission\r\n", id),
-      signage::FetchOptions("UserRemotePermission::GetUserRemotePermissionAbility"));
+      signage::FetchOptions(
+          "CCapabilityApp::UserRemotePermission::GetUserRemotePermissionAbility"));
 }
 
 void PublishServerUser::Parse(const std::string& text) {
@@ -73,7 +74,7 @@ bool PublishServerUser::GetPublishServerUserAbility(PublishServerUser& out, unsi
   return request::Fetch(
       out, error, userId,
       request::Line("GET /KORVA/Security/UserPermission/1/remotePermission/capabilities\r\n"),
-      signage::FetchOptions("GetPublishServerUserAbility"));
+      signage::FetchOptions("CCapabilityApp::GetPublishServerUserAbility"));
 }
 
 }  // namespace Orvane

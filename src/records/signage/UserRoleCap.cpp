@@ -30,7 +30,7 @@ bool UserRoleCap::GetUserRoleAbility(UserRoleCap& out, unsigned int& error, int 
                                      const std::string& /*ignored*/) {
   return request::Fetch(out, error, userId,
                         request::Line("GET /KORVA/Publish/userRole/capabilities\r\n"),
-                        signage::FetchOptions("GetUserRoleAbility"));
+                        signage::FetchOptions("CCapabilityApp::GetUserRoleAbility"));
 }
 
 }  // namespace Orvane

@@ -4,12 +4,6 @@
 #include "records/signage/FetchOptions.h"
 
 namespace Orvane {
-namespace {
-
-constexpr signage::LogTexts kWindowLogTexts{.debug = "[RMX]failure to CCapabilityApp::",
-                                            .log = "[RMX]Failure to CCapabilityApp::"};
-
-}  // namespace
 
 void DefaultSize::Parse(xmlNode* element) {
   xml::Children(element, present)
@@ -77,10 +71,13 @@ void WinDynamicCap::Parse(xmlNode* element) {
 }
 
 bool WinDynamicCap::GetWinDynamicCapAbility(WinDynamicCap& out, unsigned int& error, int userId) {
+  constexpr const char* kName = "CCapabilityApp::WinDynamicCap::GetWinDynamicCapAbility";
+  constexpr request::AtLimit kAtLimit{.debug = {"[RMX]failure to ", kName},
+                                      .log = {"[RMX]Failure to ", kName}};
   return request::Fetch(
       out, error, userId,
       request::Line("GET /KORVA/Publish/ProgramMgr/program/page/windows/dynamicCap\r\n"),
-      signage::FetchOptions("WinDynamicCap::GetWinDynamicCapAbility", kWindowLogTexts));
+      signage::FetchOptions(kName).With(kAtLimit));
 }
 
 void ProgramCap::Parse(xmlNode* element) {
@@ -110,7 +107,7 @@ bool ProgramDynamicCap::GetProgramDynamicCapAbility(ProgramDynamicCap& out, unsi
                                                     int userId) {
   return request::Fetch(out, error, userId,
                         request::Line("GET /KORVA/Publish/ProgramMgr/program/dynamicCap\r\n"),
-                        signage::FetchOptions("GetProgramDynamicCapAbility"));
+                        signage::FetchOptions("CCapabilityApp::GetProgramDynamicCapAbility"));
 }
 
 }  // namespace Orvane

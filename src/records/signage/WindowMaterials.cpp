@@ -22,7 +22,7 @@ bool AudioWidMatarialAbility::GetAudioWidMatarialAbility(AudioWidMatarialAbility
   return request::Fetch(
       out, error, userId,
       request::Line("GET /KORVA/Publish/ProgramMgr/program/page/windows/audio/capabilities\r\n"),
-      signage::FetchOptions("GetAudioWidMatarialAbility"));
+      signage::FetchOptions("CCapabilityApp::GetAudioWidMatarialAbility"));
 }
 
 void TouchWndMaterial::Parse(const std::string& text) {
@@ -42,7 +42,7 @@ bool TouchWndMaterial::GetTouchWndMaterialAbility(TouchWndMaterial& out, unsigne
   return request::Fetch(
       out, error, userId,
       request::Line("GET /KORVA/Publish/ProgramMgr/program/page/windows/touch/capabilities\r\n"),
-      signage::FetchOptions("struTouchWndMaterialAbility"));
+      signage::FetchOptions("CCapabilityApp::struTouchWndMaterialAbility"));
 }
 
 }  // namespace Orvane
