@@ -184,7 +184,11 @@ TEST(SignageFetchers, AskForTheDeviceCapabilityWithLargerBuffers) {
   const Fetcher fetcher(DeviceCapability::GetDeviceCapAbility);
 
   EXPECT_EQ(ExpectReset(fetcher).line, "GET /KORVA/System/capabilities\r\n");
-  ExpectGrowth(fetcher.run, {.step = 16384});
+
+  const Observed seen = ExpectGrowth(fetcher.run, {.step = 16384, .limit = 16384000});
+  const std::string line = "[jo]Failure to DeviceCapability::GetDeviceCapAbility";
+  EXPECT_EQ(seen.debugs, Texts(line + kTooLarge));
+  EXPECT_TRUE(seen.errors.empty());
 }
 
 }  // namespace

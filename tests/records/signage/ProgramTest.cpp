@@ -212,6 +212,7 @@ TEST(PlaySchedule, IsRead) {
   EXPECT_EQ(cap.loopSchedule.programNoList.value, 19);
   EXPECT_EQ(cap.loopSchedule.loopTimeSpanList.value, 20);
   EXPECT_EQ(cap.selfDefineSchedule.selfDefineList.value, 21);
+  EXPECT_EQ(List(PlaySchedule().id, Day().id), List(-1, -1));
   SurvivesDamage<PlaySchedule>(kPlaySchedule);
 }
 

@@ -120,6 +120,7 @@ TEST(Organization, IsRead) {
   EXPECT_EQ(cap.orgRemarks, Range(1, 13));
   EXPECT_TRUE(cap.isSptDelBatch);
   EXPECT_EQ(cap.deleteBatchNum, Range(1, 14));
+  EXPECT_EQ(Organization().id, -1);
   SurvivesDamage<Organization>(kOrganization);
 }
 

@@ -181,16 +181,18 @@ TEST(ControlParam, IsRead) {
 }
 
 TEST(ControlParam, IsNotPresentThroughNumbersFlagsOrNestedRecords) {
-  const ControlParam cap(XmlFixture(R"(<ControlParam>
+  ControlParam cap;
+  cap.Parse(R"(<ControlParam>
     <InsertInfo>
       <MaterialInfo><materialNo>4</materialNo></MaterialInfo>
       <ProgramInfo><playMode opt="byCount"/></ProgramInfo>
       <Position><width>5</width></Position>
+      <InsertEffect><pageTime min="1" max="9"/></InsertEffect>
     </InsertInfo>
     <PlanCtrlParam><enabled>1</enabled></PlanCtrlParam>
     <TerminalNoList><terminalNo>6</terminalNo></TerminalNoList>
-  </ControlParam>)")
-                             .Element());
+    <GroupNoList><groupNo>7</groupNo></GroupNoList>
+  </ControlParam>)");
 
   EXPECT_FALSE(cap.insertInfo.materialInfo.present);
   EXPECT_TRUE(cap.insertInfo.programInfo.present);

@@ -1,6 +1,7 @@
 #pragma once
 
 // The settings of terminals, singly or in batches. The client fetches these documents itself.
+// A list whose first number is empty is not present, whatever its size.
 
 #include <string>
 

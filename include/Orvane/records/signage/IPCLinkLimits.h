@@ -1,6 +1,7 @@
 #pragma once
 
-// How many terminals, groups and cameras a link can have.
+// How many terminals, groups and cameras a link can have. A list whose first number is empty is
+// not present, whatever its size.
 
 #include <string>
 #include <vector>

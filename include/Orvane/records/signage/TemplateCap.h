@@ -14,7 +14,7 @@ struct ORVANE_API TemplateCap {
 
   static bool GetProgramTemplateCap(TemplateCap& out, unsigned int& error, int userId);
 
-  bool present = false;
+  bool present = false;  ///< Set by the name, and not by the flag.
   MinMaxElement templateName;
   bool isSptRelativeFontSize = false;
 };
