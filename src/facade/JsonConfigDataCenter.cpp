@@ -1,6 +1,6 @@
 #include <cstdint>
 #include <functional>
-#include <unordered_set>
+#include <set>
 #include <utility>
 
 #include "Base/GuidUtil.h"
@@ -83,7 +83,7 @@ class TaskGatherer {
   bool Search(decltype(JsonConfigApp::getDataCenterResource)& fetch, int origin,
               FunctionRef<DataCenterTaskCond(int received)> nextPage,
               Where where = Where::current()) {
-    std::unordered_set<std::string> seen;
+    std::set<std::string> seen;
     std::size_t received = 0;
     for (;;) {
       const DataCenterTaskCond condition = nextPage(ClampToInt(received));
@@ -106,17 +106,18 @@ class TaskGatherer {
 
  private:
   std::vector<TaskInfo>& tasks_;
-  std::unordered_set<std::string> listed_;
+  std::set<std::string> listed_;
   int userId_;
   FirstPage firstPage_;
 };
 
-void CompleteStreamRules(TaskInfo& task, int userId) {
+void CompleteStreamRules(TaskInfo& task, int userId, Where where = Where::current()) {
   DataCenterAITaskInfoResult detail;
   if (JsonConfigApp::getDataCenterResourceAIRule(detail, {.taskID = task.taskID}, userId)) {
     task.smartStreamList = std::move(detail.sourceList);
   } else {
-    LogInfo(FormatString("getDataCenterResourceAIRule failed, taskid: %s", task.taskID.c_str()));
+    LogInfo(FormatString("getDataCenterResourceAIRule failed, taskid: %s", task.taskID.c_str()),
+            where);
   }
 }
 

@@ -25,10 +25,11 @@ constexpr char kByPort[] = R"({"MonitorPortCap": {"isSuportSearchTask": true}})"
 const QorNetSDK::Response kFailure{.error = 7};
 
 /// A page that each of the three task lists reads alike, with a task for each letter of `ids`.
-QorNetSDK::Response Page(const std::string& ids, const char* state = "OK", int statusCode = 1) {
+QorNetSDK::Response Page(const std::string& ids, const char* state = "OK", int statusCode = 1,
+                         const char* statusString = "OK") {
   Json::Value page;
   page["statusCode"] = statusCode;
-  page["statusString"] = "OK";
+  page["statusString"] = statusString;
   page["responseStatus"] = page["responseStatusStrg"] = state;
   for (const char id : ids) {
     Json::Value task;
@@ -53,6 +54,13 @@ std::vector<std::string> Asked(const SimulatedDevice& device, const char* line, 
   return values;
 }
 
+/// The Info lines, without those that repeat a reply.
+std::vector<std::string> Progress(const LogCapture& log) {
+  std::vector<std::string> lines = log.Infos();
+  std::erase_if(lines, [](const std::string& line) { return line.starts_with("TRV_SDK_"); });
+  return lines;
+}
+
 /// Scripts the pages of the video task search, each after its capability query.
 SimulatedDevice& Searching(SimulatedDevice& device, const std::vector<QorNetSDK::Response>& pages) {
   for (const QorNetSDK::Response& page : pages) device.Then({"{}"}).Then(page);
@@ -74,12 +82,14 @@ TEST(DataCenter, SearchesByMonitorPortOnlyWhereTheDeviceSaysSo) {
     EXPECT_TRUE(seen.result);
     EXPECT_EQ(Ids(page), "ab");
     EXPECT_EQ(seen.errors, Texts());
+    EXPECT_EQ(seen.lastError.code, 0);
     ASSERT_EQ(seen.requests.size(), 2U);
     EXPECT_EQ(seen.requests[0].line, kCapability);
     EXPECT_EQ(seen.requests[1].line, line);
     EXPECT_EQ(seen.requests[1].body, search.Make());
     EXPECT_EQ(seen.requests[1].bodyLength, 8192U);
   }
+  EXPECT_EQ(Refused(App::getMonitorPortSearchTaskCapability, 7).error, 7U);
   SurvivesDamage(kByPort, [](const std::string& text) {
     Answered(App::getMonitorPortSearchTaskCapability, text);
   });
@@ -107,9 +117,20 @@ TEST(DataCenter, LogsEachAttemptAndLeavesAFailureInTheLastError) {
   EXPECT_EQ(Ids(page), "");
 }
 
+TEST(DataCenter, TellsVideoTasksFromPictureTasks) {
+  for (const auto& [video, line, algorithm] :
+       {std::tuple(true, kVideoTasks, "10"), std::tuple(false, kPictureTasks, "11")}) {
+    SimulatedDevice device;
+    device.On(line, {R"({"Tasks": [{"taskID": "a", "taskSource": "local"}]})"});
+    DataCenterTaskResult page;
+    ASSERT_TRUE(App::getDataCenterResourceAIOP(page, device.Handle(), video));
+    EXPECT_EQ(page.taskInfoList.at(0).algorithmType, algorithm);
+  }
+}
+
 TEST(DataCenter, GathersOrdinaryTasksAndThenThoseOfAi) {
   SimulatedDevice device;
-  Searching(device, {Page("aab", "MORE"), Page("bc"), Page("ca", "MORE"), Page("d")});
+  Searching(device, {Page("aab", "MORE"), Page("bc"), Page("caa", "MORE"), Page("d")});
   DataCenterTaskResult all;
   all.taskInfoList.resize(1);
   all.totalMatches = 9;
@@ -118,16 +139,17 @@ TEST(DataCenter, GathersOrdinaryTasksAndThenThoseOfAi) {
   EXPECT_TRUE(App::getDataCenterAllResource(all, device.Handle()));
   EXPECT_EQ(Ids(all), "aabcd") << "only the first page keeps its repeats";
   EXPECT_EQ(all.totalMatches, 9);
-  EXPECT_EQ(Asked(device, kSearch, "searchResultPosition"), Texts("0", "3", "0", "2"));
+  EXPECT_EQ(Asked(device, kSearch, "searchResultPosition"), Texts("0", "3", "0", "3"));
   EXPECT_EQ(Asked(device, kSearch, "isAITask"), Texts("false", "false", "true", "true"));
-  EXPECT_EQ(Asked(device, kSearch, "maxResults").at(0), "100");
-  EXPECT_EQ(log.Infos().back(), "getDataCenterResource success. from 2 to 5.");
+  EXPECT_EQ(Asked(device, kSearch, "maxResults"), Texts("100", "100", "100", "100"));
+  EXPECT_EQ(log.Infos().back(), "getDataCenterResource success. from 3 to 5.");
 }
 
 TEST(DataCenter, EndsAPassThatCannotGoOn) {
   const std::tuple<std::vector<QorNetSDK::Response>, bool, const char*> kCases[] = {
       {{Page("a", "MORE"), Page("a", "MORE"), Page("b", "MORE"), Page("b", "MORE")}, true, "ab"},
       {{Page("a", "MORE", 0), Page("", "MORE")}, true, "a"},
+      {{Page("a", "MORE", 1, "Busy"), Page("b", "more")}, true, "ab"},
       {{Page("a", "MORE"), kFailure}, false, "a"},
       {{Page("a"), kFailure}, false, "a"},
   };
@@ -146,6 +168,7 @@ TEST(DataCenter, GathersAiTasksWithTheirRulesAndThoseOfTheOpenPlatform) {
   device.Then(kFailure).Then({R"({"DataSource": {"Stream": {"cameraIndexCode": "gate"}}})"});
   device.On(kVideoTasks, Page("bc")).On(kPictureTasks, Page("d"));
   DataCenterTaskResult all;
+  const LogCapture log;
 
   EXPECT_TRUE(App::getDataCenterAllResourceEx(all, device.Handle()));
   ASSERT_EQ(Ids(all), "abcd");
@@ -155,10 +178,17 @@ TEST(DataCenter, GathersAiTasksWithTheirRulesAndThoseOfTheOpenPlatform) {
   EXPECT_TRUE(all.taskInfoList[0].smartStreamList.empty());
   EXPECT_EQ(all.taskInfoList[1].smartStreamList.at(0).cameraIndexCode, "gate");
   EXPECT_EQ(Asked(device, kStatusList, "searchResultPosition"), Texts("1", "2"));
+  EXPECT_EQ(Asked(device, kStatusList, "maxResults"), Texts("100", "100"));
   EXPECT_EQ(Asked(device, kStatusList, "taskSource"), Texts("local", "local"));
   const std::vector<std::string> searchIds = Asked(device, kStatusList, "searchID");
   EXPECT_NE(searchIds.at(0), searchIds.at(1));
   EXPECT_EQ(Asked(device, kRules, "taskID"), Texts("a", "b"));
+  for (const Request& request : device.Requests()) {
+    EXPECT_EQ(request.bodyLength, request.line.starts_with("POST") ? 8192U : 0U) << request.line;
+  }
+  EXPECT_EQ(Progress(log), Texts("getDataCenterResource success. from 1 to 1.",
+                                 "getDataCenterResource success. from 2 to 2.",
+                                 "getDataCenterResourceAIRule failed, taskid: a"));
 }
 
 TEST(DataCenter, DoesWithoutPictureTasksButNotWithoutTheOthers) {
@@ -168,8 +198,11 @@ TEST(DataCenter, DoesWithoutPictureTasksButNotWithoutTheOthers) {
     SimulatedDevice device;
     device.On(failing, kFailure).Always(Page("a", "MORE"));
     DataCenterTaskResult all;
+    const LogCapture log;
     EXPECT_EQ(App::getDataCenterAllResourceEx(all, device.Handle()), result) << failing;
     EXPECT_EQ(Ids(all), ids);
+    EXPECT_EQ(log.Infos().back(),
+              "getDataCenterResource failed, userID: " + std::to_string(device.Handle()));
   }
 }
 

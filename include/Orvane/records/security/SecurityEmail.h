@@ -15,7 +15,7 @@ struct ORVANE_API SecurityEmail {
   bool flag = false;  ///< For the caller's own use.
   JsonStatus status;
   std::vector<std::string> emailAddress;
-  bool valid = true;  ///< False once fetching the addresses has failed.
+  bool valid = true;  ///< False when the last fetch of the addresses failed.
 };
 
 /// How many addresses a device accepts for its security notices.
