@@ -31,7 +31,7 @@ Operation Search(bool (*search)(const Description&, Page&, unsigned int&, int, i
   };
 }
 
-Response DeviceOfType(std::uint16_t type) {
+QorNetSDK::Response DeviceOfType(std::uint16_t type) {
   std::string config(180, '\0');
   std::memcpy(&config[172], &type, sizeof(type));
   return {.reply = config};
