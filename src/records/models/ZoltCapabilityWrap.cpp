@@ -45,8 +45,9 @@ bool CZoltGZipCapabilityWrap::Parse(cJSON* root) const {
   if (resources == nullptr) return false;
 
   for (const cJSON* resource = resources->child; resource != nullptr; resource = resource->next) {
-    if (cJSON* domain = FindEntry(resource, "domains", domainId_))
+    if (cJSON* domain = FindEntry(resource, "domains", domainId_)) {
       return withinDomain_.Parse(domain);
+    }
   }
   return true;
 }

@@ -46,8 +46,9 @@ bool PicSearchByTextCamereList::getPicSearchByTextCamereList(PicSearchByTextCame
   const bool answered = request::Fetch(
       out, error, userId, request::Line("GET /KORVA/ContentMgmt/PicSearchByText?format=json\r\n"),
       {.errors = request::kExtendedErrors});
-  for (int& channel : out.channelList)
+  for (int& channel : out.channelList) {
     channel = TRV_SDK_SDKChannelToKORVA(userId, channel, /*direction=*/0);
+  }
   return answered;
 }
 

@@ -28,6 +28,15 @@ TEST(CaptureSearchCapbility, ReadsBothKindsOfList) {
   SurvivesDamage<CaptureSearchCapbility>(kAttributes);
 }
 
+TEST(CaptureSearchCapbility, ReadsTheExpressionsBeforeTheBeards) {
+  const CaptureSearchCapbility cap(R"({"beard": "none", "faceExpression": {"@opt": ["calm"]},
+    "mask": {"@opt": ["worn"]}})");
+
+  EXPECT_TRUE(cap.present);
+  EXPECT_EQ(cap.faceExpression, Texts("calm"));
+  EXPECT_TRUE(cap.mask.empty());
+}
+
 TEST(FaceSearchByPicCapbility, AMissingLimitReplacesTheDefault) {
   constexpr char kLimits[] =
       R"({"resultMaxNum": 50, "isSupportAsync": true, "isSupportSyncSearch": true})";
@@ -37,6 +46,7 @@ TEST(FaceSearchByPicCapbility, AMissingLimitReplacesTheDefault) {
   EXPECT_EQ(cap.resultMaxNum, 50);
   EXPECT_EQ(FaceSearchByPicCapbility().resultMaxNum, 1000);
   EXPECT_EQ(FaceSearchByPicCapbility("{}").resultMaxNum, 0);
+  EXPECT_FALSE(FaceSearchByPicCapbility(R"({"isSupportAsync": true})").isSupportSyncSearch);
   SurvivesDamage<FaceSearchByPicCapbility>(kLimits);
 }
 
@@ -70,6 +80,12 @@ TEST(HFPDCapbility, LookingInsideAMissingKeyDoesNotMakeItPresent) {
   EXPECT_EQ(List(cap.occurrences.min, cap.occurrences.max, cap.occurrences.def), List(2, 99, 10));
   EXPECT_TRUE(cap.isSupportOccurrences && cap.isSupportDataPackage && cap.isSupportSearchTime &&
               cap.isSupportEventRecordDataSearch);
+
+  EXPECT_FALSE(cap.present);
+
+  cap.Parse(R"({"HFPDCap": {"isSupportDataPackage": true, "eventRecordDataSearch": {}}})");
+  EXPECT_TRUE(cap.isSupportDataPackage && cap.isSupportEventRecordDataSearch);
+  EXPECT_FALSE(cap.isSupportSearchTime);
 
   cap.Parse(R"({"HFPDCap": {}})");
   EXPECT_FALSE(cap.isSupportOccurrences || cap.isSupportEventRecordDataSearch);

@@ -87,6 +87,28 @@ TEST(DeviceModels, TimeAndPortMappings) {
      "applicationDescription": "web"}]})");
 }
 
+TEST(DeviceModels, OnlyTrueAndOneSetAFlag) {
+  const std::pair<std::string, bool> cases[] = {{"true", true},       {"1", true},
+                                                {"1.5", true},        {"2", false},
+                                                {R"("true")", false}, {"null", false}};
+  for (const auto& [value, enabled] : cases) {
+    const auto upnp =
+        ModelOf<UPnPMgr::GetUPnPPortStatusList::EnabledData>(R"({"enabled": )" + value + "}");
+    EXPECT_EQ(upnp.enabled, enabled) << value;
+    EXPECT_EQ(upnp.parsedKeys, Keys{"enabled"}) << value;
+  }
+}
+
+TEST(DeviceModels, AListTakesTheChildrenOfAnyValue) {
+  const auto status = ModelOf<SystemMaintenance::WorkStatus::CurrentDeviceTimeData>(
+      R"({"FanList": {"rear": {"speed": 3}, "front": {"speed": 4}}, "TECList": 5})");
+
+  ASSERT_EQ(status.fanList.size(), 2U);
+  EXPECT_EQ(List(status.fanList[0].speed, status.fanList[1].speed), List(3, 4));
+  EXPECT_TRUE(status.tecList.empty());
+  EXPECT_EQ(status.parsedKeys, (Keys{"FanList", "TECList"}));
+}
+
 TEST(WiFiModels, ListsAreBareArrays) {
   const auto status = RoundTrip<WiFiTransmissionStatusList>(R"([
     {"ID": 1, "MAC": "00:00:5e:00:53:01", "ipAddress": "192.0.2.7", "signalIntensity": -62,

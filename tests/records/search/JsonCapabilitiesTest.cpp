@@ -14,7 +14,8 @@ TEST(TextSearchCap, ReadsTheModelAndTheLimits) {
     "SearchTextTaskStatusCap": {"maxResults": {"@max": 50}}})";
   EXPECT_EQ(TextSearchCap(kLimits).isSupportVroSeekImageModel, 1);
 
-  SearchTextTaskStatusCap status;
+  SearchTextTaskStatusCap status(kLimits);
+  EXPECT_EQ(status.maxResultsMax, 0) << "the constructor ignores its text";
   status.Parse(kLimits);
   status.Parse("{}");
   EXPECT_EQ(status.maxResultsMax, 50);
@@ -60,7 +61,10 @@ TEST(HumanRecognitionCapability, ReadsLimitsWithoutTheAtSign) {
   EXPECT_TRUE(cap.present && cap.isSupportExport && cap.isSupportAsync);
   EXPECT_EQ(List(cap.maxResultsMin, cap.maxResultsMax), List(1, 500));
   EXPECT_EQ(List(cap.similarityMin, cap.similarityMax), List(0.5F, 99.5F));
-  EXPECT_TRUE(HumanRecognitionCapability(R"({"isSupportExport": []})").present);
+  const HumanRecognitionCapability bare(R"({"isSupportExport": [], "isSupportAsync": true})");
+  EXPECT_TRUE(bare.present && bare.isSupportAsync);
+  EXPECT_FALSE(bare.isSupportExport);
+  EXPECT_EQ(bare.maxResultsMax, 0) << "a missing limit replaces the default";
   EXPECT_FALSE(HumanRecognitionCapability(R"({"isSupportExport": [1]})").present);
 
   EXPECT_TRUE(HumanRecognitionSearchByPicCapability(kLimits).isSupportSortType);
@@ -139,6 +143,17 @@ TEST(DetectionSearchCapabilities, AnItemWithoutAValueDoesNotRepeatTheOneBefore) 
   SurvivesDamage<FireEscapeDetectionCapability>(kSearch);
   SurvivesDamage<TakingElevatorDetectionCapability>(kSearch);
   SurvivesDamage<HatMultiChannelCapability>(kSearch);
+}
+
+TEST(HatMultiChannelCapability, ABadLibraryEndsTheReading) {
+  const HatMultiChannelCapability hat(R"({"SearchDescription": {
+    "faceContrastResult": {"@opt": ["match"]}, "name": {"@max": 64},
+    "FDLibList": [{"FDLib": {"FDID": "7"}}, "x"], "channelID": [{"@size": 4}]}})");
+
+  EXPECT_EQ(hat.faceContrastResult, Texts("match"));
+  EXPECT_EQ(hat.nameMax, 64);
+  EXPECT_EQ(hat.FDID, Texts("7"));
+  EXPECT_TRUE(hat.channelIDSize.empty());
 }
 
 }  // namespace

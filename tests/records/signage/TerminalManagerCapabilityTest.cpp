@@ -29,10 +29,12 @@ TEST(TerminalManagerCapability, AnyValueButFalseAndNullSetsAFlag) {
   };
 
   for (const auto& [key, flag] : flags) {
-    for (const char* value : {"true", "0", "{}"})
-      EXPECT_TRUE(Cap(Document(key, value)).*flag) << key;
-    for (const char* value : {"false", "null"})
-      EXPECT_FALSE(Cap(Document(key, value)).*flag) << key;
+    for (const char* value : {"true", "0", "{}"}) {
+      EXPECT_TRUE(Cap(Document(key, value)).*flag) << key << ": " << value;
+    }
+    for (const char* value : {"false", "null"}) {
+      EXPECT_FALSE(Cap(Document(key, value)).*flag) << key << ": " << value;
+    }
   }
   SurvivesDamage<Cap>(Document("isSupportCamera", "true"));
 }

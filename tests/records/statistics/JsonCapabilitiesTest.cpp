@@ -42,6 +42,10 @@ TEST(IntersectionAnalysisCap, FalseLeavesTheTagsUnset) {
   const IntersectionAnalysisCap denied(R"({"IntersectionAnalysisCap": {
     "TagID": {"isSupportID": false, "isSupportIDPoint": "TRUE", "isSupportIDDirection": 1}}})");
   EXPECT_FALSE(denied.isSupportID || denied.isSupportIDPoint || denied.isSupportIDDirection);
+  const IntersectionAnalysisCap points(
+      R"({"IntersectionAnalysisCap": {"TagID": {"isSupportIDPoint": true}}})");
+  EXPECT_EQ(List(points.isSupportID, points.isSupportIDPoint, points.isSupportIDDirection),
+            List(false, true, false));
   SurvivesDamage<IntersectionAnalysisCap>(kTags);
 }
 

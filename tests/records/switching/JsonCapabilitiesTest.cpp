@@ -19,6 +19,7 @@ TEST(PortPoeInfoListCap, KeepsABadPortAndGoesOn) {
   EXPECT_EQ(cap.PortPOEInfo[2].enabled.opt, Texts("true", "false"));
   EXPECT_EQ(PortPoeInfoCap(R"({"id": 4})").id, 4);
   SurvivesDamage<PortPoeInfoListCap>(kPorts);
+  SurvivesDamage<PortPoeInfoCap>(R"({"id": 4, "enabled": {"@opt": [true]}})");
 }
 
 TEST(FiberConvertCap, ReadsItsFlag) {

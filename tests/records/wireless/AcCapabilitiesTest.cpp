@@ -18,9 +18,23 @@ TEST(AcCapabilities, IsFetchedAndRead) {
   EXPECT_EQ(seen.Sent().lineLength, 128U);
   EXPECT_EQ(List(cap.APMaxNum, cap.terminalMaxNum, cap.APLicensesNum), List(32, 512, 8));
   EXPECT_EQ(cap.webJumpFormat, "https");
-  EXPECT_TRUE(cap.isSupportAPGroup && cap.isSupportAPReboot && cap.isSupportWifiOptimize &&
-              cap.isSupportAPUpgrade && cap.isSupportSearchAPGroupBSSPara);
   SurvivesDamage<AcCapabilities>(kController);
+}
+
+TEST(AcCapabilities, ReadsEachFlagFromItsKey) {
+  using Cap = AcCapabilities;
+  const std::pair<std::string, bool Cap::*> flags[] = {
+      {"isSupportAPGroup", &Cap::isSupportAPGroup},
+      {"isSupportAPReboot", &Cap::isSupportAPReboot},
+      {"isSupportWifiOptimize", &Cap::isSupportWifiOptimize},
+      {"isSupportAPUpgrade", &Cap::isSupportAPUpgrade},
+      {"isSupportSearchAPGroupBSSPara", &Cap::isSupportSearchAPGroupBSSPara},
+  };
+  for (const auto& [key, flag] : flags) {
+    Cap cap("{\"" + key + "\": true}");
+    cap.Parse("{}");
+    EXPECT_TRUE(cap.*flag) << key;
+  }
 }
 
 TEST(AcCapabilities, ReportsFailuresToTheDebugOutputOnly) {

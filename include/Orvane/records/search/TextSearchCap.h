@@ -28,7 +28,7 @@ struct ORVANE_API AsynSearchByTextTaskParamCap {
   JsonStatus status;
 };
 
-/// The limits of asking for the results of such a task.
+/// The limits of asking for the results of such a task. The constructor ignores its text.
 struct ORVANE_API SearchTextTaskStatusCap {
   explicit SearchTextTaskStatusCap(const std::string& /*ignored*/ = "") {}
   void Parse(const std::string& text);
