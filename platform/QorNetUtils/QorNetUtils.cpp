@@ -74,8 +74,6 @@ class Clients {
 
 std::uint32_t ErrorOf(CURLcode code) {
   switch (code) {
-    case CURLE_OK:
-      return kNoError;
     case CURLE_OUT_OF_MEMORY:
       return NET_UTILS_OUT_OF_MEMORY;
     case CURLE_UNSUPPORTED_PROTOCOL:
@@ -105,11 +103,12 @@ class Transfer {
     if (url.find('\0') != std::string::npos) return NET_UTILS_URL_REFUSED;
     Configure(url);
     if (code_ == CURLE_OK) code_ = curl_easy_perform(curl_.get());
+    // A broken transfer comes first: its status may still be the 401 of a digest challenge.
+    if (code_ != CURLE_OK && receiveError_ == kNoError) return ErrorOf(code_);
 
     long status = 0;
     curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (status >= 400) return static_cast<std::uint32_t>(status);
-    return receiveError_ != kNoError ? receiveError_ : ErrorOf(code_);
+    return status >= 400 ? static_cast<std::uint32_t>(status) : receiveError_;
   }
 
  private:

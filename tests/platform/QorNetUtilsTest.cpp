@@ -55,16 +55,27 @@ TEST(HttpClient, LogsInOnlyByTheChosenScheme) {
   EXPECT_NE(Exchange(basic.Url("/"), login).find("Basic YWRhOnNlY3JldA=="), std::string::npos);
 }
 
+TEST(HttpClient, ASilenceAfterTheChallengeIsNoRefusedLogin) {
+  const LoopbackServer server([](const std::string& request) -> std::string {
+    if (request.find("Authorization:") != std::string::npos) return "";
+    return HttpReply(401, "", "WWW-Authenticate: Digest realm=\"camera\", nonce=\"n-1\"\r\n");
+  });
+
+  EXPECT_EQ(Exchange(server.Url("/"), {.userName = "ada", .password = "secret", .timeoutMs = 300}),
+            Failure(NET_UTILS_TIMED_OUT));
+}
+
 TEST(HttpClient, KeepsToItsLimits) {
   const LoopbackServer server([](const std::string& request) -> std::string {
     if (request.starts_with("GET /slow ")) return "";
     if (request.starts_with("GET /moved ")) return HttpReply(302, "moved", "Location: /\r\n");
     if (request.starts_with("GET /cut ")) return "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n1234";
-    return HttpReply(200, "1234");
+    return HttpReply(request.starts_with("GET /missing ") ? 404 : 200, "1234");
   });
 
   EXPECT_EQ(Exchange(server.Url("/"), {.maxReplyLength = 4}), "1234");
   EXPECT_EQ(Exchange(server.Url("/"), {.maxReplyLength = 3}), Failure(NET_UTILS_REPLY_TOO_LARGE));
+  EXPECT_EQ(Exchange(server.Url("/missing"), {.maxReplyLength = 3}), Failure(404));
   EXPECT_EQ(Exchange(server.Url("/slow"), {.timeoutMs = 50}), Failure(NET_UTILS_TIMED_OUT));
   EXPECT_EQ(Exchange(server.Url("/cut")), Failure(NET_UTILS_TRANSFER_FAILED));
   EXPECT_EQ(Exchange(server.Url("/moved")), "moved");
