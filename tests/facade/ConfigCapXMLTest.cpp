@@ -195,8 +195,10 @@ TEST(ConfigCapXML, CloudSettingsKeepTheOldStatusOnFailure) {
 
   EXPECT_EQ(seen.Sent().line, "PUT /KORVA/System/Network/NIMBO\r\n");
   EXPECT_EQ(seen.Sent().body, param.MakeXmlStr());
+  EXPECT_EQ(seen.Sent().bodyLength, 8192U);
   EXPECT_FALSE(Refused(set, 7).result);
   EXPECT_EQ(status.statusString, "OK");
+  ExpectGrowth(set, {.step = 122880});
 }
 
 TEST(ConfigCapXML, ACheckReadsBothTheReplyAndTheStatus) {
@@ -218,6 +220,7 @@ TEST(ConfigCapXML, ACheckReadsBothTheReplyAndTheStatus) {
             Texts("r5", "A&B", "OK"));
   EXPECT_FALSE(Refused(send, 7).result);
   EXPECT_FALSE(status.present);
+  ExpectGrowth(send, {.step = 122880});
 }
 
 TEST(ConfigCapXML, AnActivationPasswordIsEscaped) {

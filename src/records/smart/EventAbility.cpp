@@ -3,6 +3,7 @@
 #include "core/AbilityQuery.h"
 #include "core/Cache.h"
 #include "core/OptionWords.h"
+#include "core/XmlOptions.h"
 #include "core/XmlReader.h"
 
 namespace Orvane {
@@ -45,15 +46,6 @@ auto FirstOption(bool& flag) {
   return WithOptions([&flag](const auto& words) { flag = !words.empty() && words[0] == "true"; });
 }
 
-template <class T>
-auto Appended(std::vector<T>& values, const Vocabulary<T>& vocabulary) {
-  return WithOptions([&](const auto& words) {
-    for (const std::string& word : words) {
-      if (const std::optional<T> value = vocabulary.Find(word)) values.push_back(*value);
-    }
-  });
-}
-
 auto HandleTypes(std::vector<AlarmHandleType::HandleType>& types) {
   return WithOptions([&types](const auto& words) { kHandleTypes.Convert(types, words); });
 }
@@ -72,7 +64,7 @@ Cache<Track> tracks;
 
 void ExceptionAlarm::Parse(xmlNode* first) {
   xml::Siblings(first, present)
-      .Visit("exceptionType", Appended(exceptionType, kExceptionTypes))
+      .Visit("exceptionType", xml::AppendOptions(exceptionType, kExceptionTypes))
       .Visit("alarmHandleType", HandleTypes(alarmHandleType));
 }
 
@@ -85,7 +77,7 @@ void AlarmIn::Parse(xmlNode* first) {
 void AlarmOut::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Visit("alarmTime", IfReported(alarmTime))
-      .Visit("pulseDuration", Appended(pulseDuration, kPulseDurations));
+      .Visit("pulseDuration", xml::AppendOptions(pulseDuration, kPulseDurations));
 }
 
 void FaceDetection::Parse(xmlNode* first) {
@@ -100,7 +92,7 @@ void FaceDetection::Parse(xmlNode* first) {
 void ManualTrace::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Read("enabled", enabled, xml::kTrueSets)
-      .Visit("trackType", Appended(trackType, kTrackTypes));
+      .Visit("trackType", xml::AppendOptions(trackType, kTrackTypes));
 }
 
 void Track::Parse(xmlNode* first) {
@@ -114,7 +106,7 @@ void Track::Parse(xmlNode* first) {
 void Abnormal::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Read("sensitivityLevel", sensitivityLevel)
-      .Visit("audioMode", Appended(audioMode, kAudioModes))
+      .Visit("audioMode", xml::AppendOptions(audioMode, kAudioModes))
       .Visit("enable", FirstOption(enable))
       .Read("threshold", threshold);
 }
@@ -135,7 +127,7 @@ void VoiceDetection::Parse(xmlNode* first) {
 void AlertLine::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Read("id", id)
-      .Visit("crossDirection", Appended(crossDirection, kCrossDirections))
+      .Visit("crossDirection", xml::AppendOptions(crossDirection, kCrossDirections))
       .Read("sensitivityLevel", sensitivityLevel);
 }
 

@@ -1,6 +1,7 @@
 #include "Orvane/records/statistics/CountingStatistics.h"
 
 #include <iterator>
+#include <span>
 
 #include "core/XmlReader.h"
 #include "core/XmlWriter.h"
@@ -8,14 +9,12 @@
 namespace Orvane {
 namespace {
 
-const char* StatisticWord(int type) {
-  constexpr const char* kWords[] = {"enternum", "exitnum", "all"};
-  return type >= 0 && type < std::ssize(kWords) ? kWords[type] : "";
-}
+constexpr const char* kStatisticTypes[] = {"enternum", "exitnum", "all"};
+constexpr const char* kReportTypes[] = {"", "daily", "weekly", "monthly", "yearly"};
 
-const char* ReportWord(int type) {
-  constexpr const char* kWords[] = {"", "daily", "weekly", "monthly", "yearly"};
-  return type >= 0 && type < std::ssize(kWords) ? kWords[type] : "";
+/// The empty text for a number that has no word.
+const char* WordFor(int number, std::span<const char* const> words) {
+  return number >= 0 && number < std::ssize(words) ? words[number] : "";
 }
 
 std::string ReplaceFirst(std::string text, char from, char to) {
@@ -53,8 +52,8 @@ void ReadMatch(xmlNode* element, CSElement& out) {
 std::string CSDescription::make() const {
   return xml::Lines(xml::kCrLf)
       .Open("CountingStatisticsDescription", xml::VersionThenNamespace())
-      .Leaf("statisticType", StatisticWord(statisticType))
-      .Leaf("reportType", ReportWord(reportType))
+      .Leaf("statisticType", WordFor(statisticType, kStatisticTypes))
+      .Leaf("reportType", WordFor(reportType, kReportTypes))
       .Open("timeSpanList")
       .Open("timeSpan")
       .Leaf("startTime", ReplaceFirst(startTime, ' ', 'T'))

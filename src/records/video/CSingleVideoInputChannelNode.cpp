@@ -2,21 +2,13 @@
 
 #include "core/Request.h"
 #include "core/XmlReader.h"
+#include "records/video/VideoInputReader.h"
 
 namespace Orvane {
 
 void CSingleVideoInputChannelNode::Parse(const std::string& text) {
   xml::ReadDocument(text, "VideoInputChannel", [&](xmlNode* root) {
-    xml::Children(root, present)
-        .Read("id", id)
-        .Read("inputPort", inputPort)
-        .Read("videoInputEnabled", videoInputEnabled)
-        .Read("name", name)
-        .Read("videoFormat", videoFormat)
-        .Read("portType", portType)
-        .Read("resDesc", resDesc)
-        .Read("channelType", channelType)
-        .Read("channelDescription", channelDescription)
+    ReadVideoInput(xml::Children(root, present), *this)
         .EachIn("twoWayAudioChannelIDList", "twoWayAudioChannelID", twoWayAudioChannelIDList,
                 xml::kPresentOnHit);
   });

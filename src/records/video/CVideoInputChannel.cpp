@@ -1,21 +1,13 @@
 #include "Orvane/records/video/CVideoInputChannel.h"
 
 #include "core/XmlReader.h"
+#include "records/video/VideoInputReader.h"
 
 namespace Orvane {
 namespace {
 
 void ReadChannel(xmlNode* element, CVideoInputChannelNode& out) {
-  xml::Markup(element)
-      .Read("id", out.id)
-      .Read("inputPort", out.inputPort)
-      .Read("videoInputEnabled", out.videoInputEnabled)
-      .Read("name", out.name)
-      .Read("videoFormat", out.videoFormat)
-      .Read("portType", out.portType)
-      .Read("resDesc", out.resDesc)
-      .Read("channelType", out.channelType)
-      .Read("channelDescription", out.channelDescription);
+  ReadVideoInput(xml::Markup(element), out);
 }
 
 }  // namespace

@@ -17,6 +17,15 @@ TEST(CountingStatistics, WritesAQuery) {
                               "<regionID>1,-2</regionID>\r\n</CountingStatisticsDescription>");
 }
 
+TEST(CountingStatistics, NamesEachType) {
+  const std::pair<CSDescription, std::string> cases[] = {
+      {{0, 1}, ">enternum</statisticType>\r\n<reportType>daily<"},
+      {{1, 2}, ">exitnum</statisticType>\r\n<reportType>weekly<"},
+      {{2, 3}, ">all</statisticType>\r\n<reportType>monthly<"},
+  };
+  for (const auto& [query, words] : cases) EXPECT_NE(query.make().find(words), words.npos) << words;
+}
+
 TEST(CountingStatistics, LeavesUnknownTypesEmptyAndNoIntervalOut) {
   for (const CSDescription& query : {CSDescription{3, 0}, CSDescription{-1, 5}}) {
     const std::string body = query.make();

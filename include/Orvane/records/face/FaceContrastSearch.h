@@ -48,7 +48,7 @@ struct ORVANE_API FaceContrastSearchResultCfg {
 
   /// Downloads one of a page's pictures with a `handle` from `NET_HTTPCLIENT_Create`. A failure
   /// leaves `picture` alone and gives the HTTP client's error number; a success leaves `error`
-  /// alone.
+  /// alone. The bytes are not checked, and a redirect gives its own body.
   static bool GetPicByUrl(std::string url, int handle, unsigned int& error, StruPicBuff& picture);
 
   bool present = false;
