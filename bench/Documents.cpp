@@ -1,5 +1,6 @@
 #include "Documents.h"
 
+#include <cjson/cJSON.h>
 #include <json/json.h>
 #include <libxml/parser.h>
 
@@ -27,6 +28,8 @@ void ParseJson(const std::string& text) {
   Json::Value root;
   Json::Reader().parse(text, root);
 }
+
+void ParseCJson(const std::string& text) { cJSON_Delete(cJSON_Parse(text.c_str())); }
 
 std::string Ports(int entries) {
   return "<PortBasicList version=\"2.0\">\n" + Repeat(entries, R"(<PortBasic>
@@ -62,9 +65,68 @@ std::size_t ReadRecordings(const std::string& text) {
   return TargetSearchResult(text).matchList.size();
 }
 
+std::string Encodings(int entries) {
+  const std::string resolutions = Repeat(8, R"(<VideoResolutionEntry>
+<Index>#</Index>
+<Name>HD#</Name>
+<Resolution>1920*1080</Resolution>
+<VideoFrameRate>0,1,2,3,4,5,6,7,8,9,10,11</VideoFrameRate>
+<VideoBitrate><Min>32</Min><Max>16384</Max></VideoBitrate>
+</VideoResolutionEntry>)");
+  const std::string channel = R"(<ChannelEntry>
+<ChannelNumber>#</ChannelNumber>
+<MainChannel>
+<VideoEncodeType><Range>1,2,10</Range></VideoEncodeType>
+<VideoCabac>true</VideoCabac>
+<VideoResolutionList>)" + resolutions +
+                              R"(</VideoResolutionList>
+</MainChannel>
+</ChannelEntry>)";
+  return "<AudioVideoCompressInfo><VideoCompressInfo><ChannelList>" + Repeat(entries, channel) +
+         "</ChannelList></VideoCompressInfo></AudioVideoCompressInfo>";
+}
+
+std::size_t ReadEncodings(const std::string& text) {
+  return AudioVideoCompressInfo(text).videoCompressInfo.channelList.size();
+}
+
+std::string AudioChannels(int entries) {
+  return "<AudioChannelList>\n" + Repeat(entries, R"(<AudioChannel>
+<id>#</id>
+<enabled>true</enabled>
+<type>audioOut</type>
+<name>Loudspeaker # in the yard</name>
+</AudioChannel>)") +
+         "\n</AudioChannelList>";
+}
+
+std::size_t ReadAudioChannels(const std::string& text) {
+  return CAudioChannels(text).audioChannelList.size();
+}
+
+std::string Neighbours(int entries) {
+  return R"({"responseStatus": "OK", "numOfMatches": 50, "totalMatches": 50, "matchResults": [)" +
+         Repeat(entries,
+                R"({"portAddress": "eth#", "portAgentMode": "both", "systemName": "switch-#",
+    "chassisIDType": "mac", "chassisID": "00:00:5e:00:53:01", "neighborhoodPortID": "uplink",
+    "neighborhoodPortIDType": "name"})",
+                ",\n") +
+         "]}";
+}
+
+std::size_t ReadNeighbours(const std::string& text) {
+  cJSON* tree = cJSON_Parse(text.c_str());
+  const LLDPMange::SearchLLDPNeighbor::ResponseStatusData page(tree);
+  cJSON_Delete(tree);
+  return page.matchResults.size();
+}
+
 constexpr Document kDocuments[] = {
     {"PortBasicList", Ports, ReadPorts, ParseXml},
+    {"AudioVideoCompressInfo", Encodings, ReadEncodings, ParseXml},
+    {"CAudioChannels", AudioChannels, ReadAudioChannels, ParseXml},
     {"TargetSearchResult", Recordings, ReadRecordings, ParseJson},
+    {"SearchLLDPNeighbor", Neighbours, ReadNeighbours, ParseCJson},
 };
 
 }  // namespace

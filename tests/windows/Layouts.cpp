@@ -38,3 +38,8 @@ static_assert(offsetof(NET_HTTPCLIENT_EXCHANGE, urlLength) == 4);
 static_assert(offsetof(NET_HTTPCLIENT_EXCHANGE, reply) == 8);
 static_assert(offsetof(NET_HTTPCLIENT_EXCHANGE, replyLength) == 12);
 static_assert(offsetof(NET_HTTPCLIENT_EXCHANGE, reserved) == 16);
+
+static_assert(sizeof(NET_HTTPCLIENT_EXCHANGE) == 36);
+static_assert(offsetof(NET_HTTPCLIENT_EXCHANGE, urlLength) == 4);
+static_assert(offsetof(NET_HTTPCLIENT_EXCHANGE, reply) == 8);
+static_assert(offsetof(NET_HTTPCLIENT_EXCHANGE, replyLength) == 12);
