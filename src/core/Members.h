@@ -31,7 +31,9 @@ class Members {
       AttachArray(key, list.size(), [&](std::size_t index) { return ToItem(list[index]); });
     } else {
       list.clear();
-      VisitItems(key, [&](cJSON* item) { FromItem(item, list.emplace_back()); });
+      const cJSON* items = Find(key);
+      list.reserve(CountItems(items));  // Growing would copy every model with its keys.
+      VisitItems(items, [&](cJSON* item) { FromItem(item, list.emplace_back()); });
     }
     return *this;
   }
@@ -53,7 +55,8 @@ class Members {
   bool IsWriting() const { return reading_ == nullptr; }
 
   cJSON* Find(const char* key);
-  void VisitItems(const char* key, Orvane::FunctionRef<void(cJSON*)> visit);
+  static std::size_t CountItems(const cJSON* list);
+  void VisitItems(const cJSON* list, Orvane::FunctionRef<void(cJSON*)> visit);
   static void FromItem(cJSON* item, int& number);
   static void FromItem(cJSON* item, float& number);
   static void FromItem(cJSON* item, double& number);

@@ -7,6 +7,19 @@
 namespace protocol {
 namespace {
 
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+/// Like cJSON's own lookup, in any letter case, but faster and whatever the locale.
+bool HasName(const cJSON& item, std::string_view name) {
+  const char* text = item.string;
+  if (text == nullptr) return false;
+  for (const char c : name) {
+    if (*text != c && Lower(*text) != Lower(c)) return false;
+    ++text;
+  }
+  return *text == '\0';
+}
+
 /// Hands `item` to `parent`, or frees it where it cannot be attached.
 void AddOrFree(cJSON* parent, const char* key, cJSON* item) {
   if (cJSON_AddItemToObject(parent, key, item) == 0) cJSON_Delete(item);
@@ -44,13 +57,16 @@ Members& Members::Inside(const char* key, Orvane::FunctionRef<void(Members&)> li
 }
 
 cJSON* Members::Find(const char* key) {
-  cJSON* item = cJSON_GetObjectItem(object_, key);
-  if (item != nullptr) reading_->parsedKeys.insert(key);
+  const std::string_view name = key;
+  cJSON* item = object_->child;
+  while (item != nullptr && !HasName(*item, name)) item = item->next;
+  if (item != nullptr) reading_->parsedKeys.emplace(name);
   return item;
 }
 
-void Members::VisitItems(const char* key, Orvane::FunctionRef<void(cJSON*)> visit) {
-  const cJSON* list = Find(key);
+std::size_t Members::CountItems(const cJSON* list) { return cJSON_GetArraySize(list); }
+
+void Members::VisitItems(const cJSON* list, Orvane::FunctionRef<void(cJSON*)> visit) {
   // Walked by its links: fetching each item by index would be quadratic.
   for (cJSON* item = list ? list->child : nullptr; item != nullptr; item = item->next) {
     visit(item);
