@@ -188,6 +188,32 @@ TEST(XmlDocument, LogsWhyNothingWasReadAndPrintsNothing) {
   }
 }
 
+/// `count` copies of a text, each with its own number in place of every "#".
+std::string Numbered(const std::string& text, int count) {
+  std::string copies;
+  for (int number = 0; number < count; ++number) {
+    copies += Base::StringUtil::StringReplace(text, "#", std::to_string(number));
+  }
+  return copies;
+}
+
+TEST(XmlDocument, RefusesWhatWouldTakeQuadraticTime) {
+  for (const std::string& text : Texts(
+           "<r" + Numbered(" a#=''", 10000) + "/>", "<r" + Numbered(" xmlns:a#='u'", 10000) + "/>",
+           "<r>" + Numbered("<a#/>", 110000) + "</r>",
+           "<!DOCTYPE r [<!ATTLIST r a (z" + Numbered("|a#", 10000) + ") #IMPLIED>]><r/>")) {
+    EXPECT_FALSE(xml::ReadSilently(text, "r", [](xmlNode*) {})) << text.substr(0, 40);
+  }
+}
+
+TEST(XmlDocument, ReadsALongTextWhole) {
+  const std::string text = "<r" + Numbered(" a#=''", 256) + ">" +
+                           Numbered("<n xmlns='urn:x'>#\xE2\x82\xAC&amp;\r\n</n>", 20000) + "</r>";
+  std::string joined;
+  EXPECT_TRUE(xml::ReadSilently(text, "r", [&](xmlNode* root) { joined = GetNodeString(root); }));
+  EXPECT_TRUE(joined == Numbered("#\xE2\x82\xAC&\n", 20000));
+}
+
 TEST(XmlDocument, EndsAtTheFirstZeroByte) {
   EXPECT_TRUE(xml::ReadDocument(std::string("<any/>\0junk", 11), xml::kAnyRoot, [](xmlNode*) {}));
 }
