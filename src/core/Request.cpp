@@ -35,14 +35,23 @@ class ZeroedBuffer {
   std::size_t size_;
 };
 
+constexpr std::string_view kGap = "{}";
+
+bool HasAGapPerArgument(const Call& call) {
+  std::size_t gaps = 0;
+  for (auto at = call.line.find(kGap); at != call.line.npos; at = call.line.find(kGap, at + 1))
+    ++gaps;
+  return gaps == call.arguments.size();
+}
+
 /// The line with its arguments filled in, unless a channel cannot be converted.
 std::optional<std::string> FillLine(int userId, const Call& call, Where where) {
   std::string line;
   std::string_view rest = call.line;
   for (const Call::Argument& argument : call.arguments) {
-    const std::size_t gap = rest.find("{}");
+    const std::size_t gap = rest.find(kGap);
     line += rest.substr(0, gap);
-    rest = rest.substr(gap + 2);
+    rest = rest.substr(gap + kGap.size());
     if (const auto* channel = std::get_if<Channel>(&argument)) {
       const std::optional<int> converted = ToDeviceChannel(userId, *channel, where);
       if (!converted) return std::nullopt;
@@ -104,15 +113,18 @@ class Exchange {
 
  private:
   bool Prepare() {
+    if (!HasAGapPerArgument(call_)) return Refuse();
     const std::optional<std::string> line = FillLine(userId_, call_, where_);
     if (!line) return false;
-    if (call_.refused || HasDotSegment(*line)) {
-      error_ = kErrorInvalidArgument;
-      return false;
-    }
+    if (call_.refused || HasDotSegment(*line)) return Refuse();
     line_ = Padded(*line, options_.padding.line);
     body_ = Padded(call_.body, options_.padding.body);
     return true;
+  }
+
+  bool Refuse() {
+    error_ = kErrorInvalidArgument;
+    return false;
   }
 
   Outcome Repeat(const Receiver* receive) {

@@ -29,7 +29,8 @@ TEST(Request, FillsALineWithoutLettingTextChangeIt) {
 TEST(Request, RefusesWhatWouldChangeTheRequest) {
   for (const request::Call& call :
        {Line("DELETE /KORVA/{}/x\r\n", ".."), Line("GET /KORVA/{}?format=json", "."),
-        Line("GET /KORVA/{}\r\n", ".."), request::Ability(17).RefusedUnless(false)}) {
+        Line("GET /KORVA/{}\r\n", ".."), request::Ability(17).RefusedUnless(false),
+        Line("GET /KORVA/{}/{}", 1), Line("GET /KORVA/{}", 1, 2)}) {
     const Observed seen = Answered(Sending(call), "");
     EXPECT_FALSE(seen.result);
     EXPECT_EQ(seen.error, kErrorInvalidArgument);
