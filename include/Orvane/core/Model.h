@@ -12,10 +12,9 @@ namespace protocol {
 /// An object that reads itself from a cJSON tree and writes itself as one.
 struct ORVANE_API IJSONStruct {
   IJSONStruct() = default;
+  // Always copied, so that a model that was moved from still knows its keys.
   IJSONStruct(const IJSONStruct&) = default;
-  IJSONStruct(IJSONStruct&&) = default;
   IJSONStruct& operator=(const IJSONStruct&) = default;
-  IJSONStruct& operator=(IJSONStruct&&) = default;
 
   /// Keys match in any letter case. An absent key leaves its member, but every list starts empty.
   /// The tree stays the caller's, and a null one changes nothing.

@@ -24,6 +24,17 @@ TEST(CapNodes, WriteBackWhatTheyRead) {
   ExpectRoundTrip<EnumStringCapNode>(R"({"default":"auto","enum":["auto","full"]})");
 }
 
+TEST(CapNodes, KeepTheirKeysWhenMovedFrom) {
+  IntCapNode first(CJsonFixture(R"({"maximum": 4})").Tree());
+  IntCapNode second = std::move(first);
+  IntCapNode third;
+  third = std::move(second);
+
+  for (const IntCapNode* node : {&first, &second, &third}) {
+    EXPECT_TRUE(node->parsedKeys.contains("maximum"));
+  }
+}
+
 TEST(CapNodes, TakeAnyLetterCaseAndAnyType) {
   IntCapNode node(CJsonFixture(R"({"Default": 3.9, "maximum": 1e12, "minimum": "1"})").Tree());
   node.Parse(CJsonFixture(R"({"type": 5})").Tree());
