@@ -106,7 +106,7 @@ class Exchange {
       if (Prepare()) reply_.outcome = Repeat(receive);
     } catch (const std::bad_alloc&) {
       error_ = kErrorOutOfMemory;
-      reply_.outcome = Outcome::kFailed;
+      reply_.outcome = Outcome::kOutOfMemory;
     }
     return std::move(reply_);
   }
@@ -118,7 +118,11 @@ class Exchange {
     if (!line) return false;
     if (call_.refused || HasDotSegment(*line)) return Refuse();
     line_ = Padded(*line, options_.padding.line);
-    body_ = Padded(call_.body, options_.padding.body);
+    body_ = call_.borrowedBody.empty() ? call_.body : call_.borrowedBody;
+    if (body_.size() < options_.padding.body) {
+      paddedBody_ = Padded(std::string(body_), options_.padding.body);
+      body_ = paddedBody_;
+    }
     return true;
   }
 
@@ -168,7 +172,7 @@ class Exchange {
     switch (call_.function) {
       case Call::Function::kAbility:
         return {TRV_SDK_GetDeviceAbility(
-                    userId_, call_.command, body_.empty() ? nullptr : body_.c_str(),
+                    userId_, call_.command, body_.empty() ? nullptr : body_.data(),
                     static_cast<std::uint32_t>(body_.size()), reply.data(), size) != 0};
       case Call::Function::kStandardAbility: {
         tagTRV_SDK_STD_ABILITY query{.replyBuffer = reply.data(), .replyBufferSize = size};
@@ -228,7 +232,8 @@ class Exchange {
   const Options& options_;
   Where where_;
   std::string line_;
-  std::string body_;
+  std::string paddedBody_;
+  std::string_view body_;  ///< Of the call, or of `paddedBody_`.
   Reply reply_;
 };
 
@@ -240,6 +245,11 @@ Call::~Call() = default;
 
 Call&& Call::WithBody(std::string text) && {
   body = std::move(text);
+  return std::move(*this);
+}
+
+Call&& Call::WithBorrowedBody(std::string_view bytes) && {
+  borrowedBody = bytes;
   return std::move(*this);
 }
 

@@ -48,6 +48,8 @@ struct Call {
   ~Call();
 
   Call&& WithBody(std::string text) &&;
+  /// A body of the caller's bytes, which must outlive the call and are not copied.
+  Call&& WithBorrowedBody(std::string_view bytes) &&;
   /// Unless `valid`, nothing is sent and the error number is `kErrorInvalidArgument`.
   Call&& RefusedUnless(bool valid) &&;
 
@@ -61,6 +63,7 @@ struct Call {
   std::string_view line;
   std::vector<Argument> arguments;
   std::string body;
+  std::string_view borrowedBody;  ///< Unless empty, sent in place of `body`.
   bool refused = false;
 };
 
@@ -216,7 +219,7 @@ struct Options {
 
 /// How a request ended, and the texts of its last attempt, which a failed one may have too.
 struct Reply {
-  enum class Outcome { kAnswered, kNotSent, kFailed, kTooLarge };
+  enum class Outcome { kAnswered, kNotSent, kFailed, kTooLarge, kOutOfMemory };
 
   explicit operator bool() const { return outcome == Outcome::kAnswered; }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "QorNetSDK/QorNetSDK.h"
 
@@ -19,13 +20,13 @@ struct Transfer {
 };
 
 /// Sends a request line once. An empty body or buffer goes as a null pointer.
-inline Transfer SendLine(int userId, const std::string& line, const std::string& body,
+inline Transfer SendLine(int userId, const std::string& line, std::string_view body,
                          std::span<char> reply, std::span<char> status, std::uint32_t timeoutMs,
                          bool flag = false) {
   tagTRV_SDK_XML_CONFIG_INPUT input{.size = sizeof(input),
                                     .requestLine = line.c_str(),
                                     .requestLineLength = static_cast<std::uint32_t>(line.size()),
-                                    .body = body.empty() ? nullptr : body.c_str(),
+                                    .body = body.empty() ? nullptr : body.data(),
                                     .bodyLength = static_cast<std::uint32_t>(body.size()),
                                     .receiveTimeoutMs = timeoutMs,
                                     .flag = flag};

@@ -69,6 +69,14 @@ TEST(Request, PadsShortTextsAndSendsLongOnesWhole) {
   EXPECT_EQ(List(whole.lineLength, whole.bodyLength), List(205U, 9000U));
 }
 
+TEST(Request, SendsABorrowedBodyFromWhereItLies) {
+  char bytes[] = {'a', '\0', 'b'};
+  const request::Call call = Line("POST /x").WithBorrowedBody({bytes, sizeof(bytes)});
+  bytes[2] = 'c';
+
+  EXPECT_EQ(Answered(Sending(call), "").Sent().body, std::string("a\0c", 3));
+}
+
 TEST(Request, NamesTheFunctionThatFailed) {
   const Observed ability = Refused(Sending(request::Ability(17, "<a/>")), 5);
   const Observed standard = Refused(Sending(request::StandardAbility(3500, 4)), 5);
