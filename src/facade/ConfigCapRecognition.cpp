@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 
 #include "Orvane/facade/ConfigCapXML.h"
 #include "QorNetSDK/QorNetSDK.h"
@@ -132,7 +133,8 @@ request::Call SearchLine(const List& list, const char* line, const char* singleL
 
 /// Whether the device is of a type whose face search takes a channel in the request line; nothing
 /// when it does not tell its type.
-std::optional<bool> SearchesFacesByChannel(unsigned int& error, int userId) {
+std::optional<bool> SearchesFacesByChannel(unsigned int& error, int userId,
+                                           Where where = Where::current()) {
   constexpr std::uint32_t kGetDeviceConfig = 1100;
   struct {
     std::uint8_t before[172];
@@ -144,7 +146,7 @@ std::optional<bool> SearchesFacesByChannel(unsigned int& error, int userId) {
   std::uint32_t returned = 0;
   if (TRV_SDK_GetDVRConfig(userId, kGetDeviceConfig, 0, &config, sizeof(config), &returned) == 0) {
     error = TRV_SDK_GetLastError();
-    request::ReportSdkError("TRV_SDK_GetDVRConfig failed, [%d]-[%d].");
+    request::ReportSdkError("TRV_SDK_GetDVRConfig failed, [%d]-[%d].", where);
     return std::nullopt;
   }
   return config.deviceType < 151 || config.deviceType > 200;

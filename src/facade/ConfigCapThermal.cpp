@@ -83,7 +83,7 @@ bool ThermalFireSacanStart::FireSacanStart(unsigned int& error, int userId, int 
   const request::Reply reply = request::Send(
       error, userId, request::Line("GET /KORVA/Thermal/channels/{}/fireScanStart\r\n", channel),
       {.buffer = request::Fixed(81920), .timeout = config_cap::kHalfMinute});
-  if (error == kErrorOutOfMemory) LogError("Failed to alloc memory.");
+  if (reply.outcome == request::Reply::Outcome::kOutOfMemory) LogError("Failed to alloc memory.");
   return static_cast<bool>(reply);
 }
 

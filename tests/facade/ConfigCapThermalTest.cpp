@@ -1,3 +1,4 @@
+#include "Orvane/core/Errors.h"
 #include "Orvane/facade/ConfigCapXML.h"
 #include "Orvane/facade/ThermalFireSacanStart.h"
 #include "support/Testing.h"
@@ -54,6 +55,12 @@ TEST(HistoryTemperatures, ArePolledWithOneSizeOfBuffer) {
             "GET /KORVA/Thermal/channels/3/historyTemperature/async/progress/t%2F1\r\n");
   EXPECT_EQ(List(seen.Sent().replyBufferSize, seen.requests.at(1).replyBufferSize),
             List(2097152U, 2097152U));
+
+  const Observed tooLarge = Refused(poll, 43);
+  EXPECT_EQ(tooLarge.requests.size(), 1000U);
+  EXPECT_EQ(tooLarge.debugs, Texts("[zepwirl]failure to CCapabilityApp::GetHistoryTempDataAsync, "
+                                   "userID = [user], error code = [43]"));
+  EXPECT_FALSE(result.present);
 }
 
 TEST(ManualRanging, IsSwitched) {
@@ -91,9 +98,13 @@ TEST(FireScan, IsStartedInOneAttempt) {
   EXPECT_EQ(seen.Sent().line, "GET /KORVA/Thermal/channels/3/fireScanStart\r\n");
   EXPECT_EQ(List(seen.Sent().replyBufferSize, seen.Sent().timeoutMs), List(81920U, 30000U));
 
-  const Observed tooLarge = Refused(start, 43);
-  EXPECT_EQ(tooLarge.requests.size(), 1U);
-  EXPECT_EQ(tooLarge.errors, Texts("TRV_SDK_STDXMLConfig failed, [50]-[43]."));
+  for (const std::uint32_t number : {kErrorReplyTooLarge, kErrorOutOfMemory}) {
+    const Observed refused = Refused(start, number);
+    EXPECT_EQ(refused.error, number);
+    EXPECT_EQ(refused.requests.size(), 1U);
+    EXPECT_EQ(refused.errors,
+              Texts("TRV_SDK_STDXMLConfig failed, [50]-[" + std::to_string(number) + "]."));
+  }
 }
 
 }  // namespace

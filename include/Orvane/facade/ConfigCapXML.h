@@ -207,8 +207,10 @@ class ORVANE_API ConfigCapXML {
 
   /// The body of `SetManualRangingXML`.
   static std::string SetManualXML(bool enabled);
+  /// Converts the channel. The device's verdict is not read.
   static bool SetManualRangingXML(bool enabled, unsigned int& error, int userId, int channel);
-  /// Prepares a channel for measuring clicked points. Only a failed request changes `error`.
+  /// Converts the channel and prepares it for measuring clicked points. Only a failed request
+  /// changes `error`.
   static bool InitManualClickThermomety(ResponseStatus& status, unsigned int& error, int userId,
                                         int channel);
 };

@@ -4,6 +4,7 @@
 // members of the elements' names.
 
 #include <string>
+#include <vector>
 
 #include "Orvane/core/Markup.h"
 #include "core/Request.h"
@@ -12,7 +13,8 @@
 
 namespace Orvane::recognition {
 
-/// Reads what every page of matches begins with, and gives the cursor for the matches.
+/// Reads what every page of matches begins with, and gives the cursor for the matches. As a rule
+/// the status alone does not make a page present.
 template <class Page>
 xml::Cursor ReadPageHead(xmlNode* root, Page& out, xml::ScalarTags status = xml::kNotCounted) {
   return xml::Siblings(root->children, out.present)
@@ -87,7 +89,7 @@ class ChildWriter {
 inline request::Call PostPicture(const char* line, const char* data, int length) {
   const bool valid = length == 0 || (length > 0 && data != nullptr);
   return request::Line(line)
-      .WithBody(valid ? std::string(data, data + length) : std::string())
+      .WithBorrowedBody({data, valid ? static_cast<std::size_t>(length) : 0})
       .RefusedUnless(valid);
 }
 
