@@ -38,8 +38,8 @@ QorNetSDK::Response DeviceOfType(std::uint16_t type) {
 }
 
 constexpr char kUnsetWindow[] =
-    "<searchID></searchID>|<searchResultPosition>-1</searchResultPosition>|<maxResults>-1</"
-    "maxResults>|";
+    "<searchID></searchID>|<searchResultPosition>-1</searchResultPosition>|"
+    "<maxResults>-1</maxResults>|";
 constexpr char kTwoChannels[] =
     "<ChannelList>|<Channel>|<channelID>1</channelID>|</Channel>|"
     "<Channel>|<channelID>33</channelID>|</Channel>|</ChannelList>|";
@@ -61,8 +61,8 @@ TEST(FaceLibrarySearch, WritesTheConditionsThatLimit) {
   search.phoneNumber = "UnLimited";
   search.modelingStatus = "failed";
   const std::string head =
-      "<searchID>s-1</searchID>|<searchResultPosition>20</searchResultPosition>|<maxResults>10</"
-      "maxResults>|<FDID>lib</FDID>|";
+      "<searchID>s-1</searchID>|<searchResultPosition>20</searchResultPosition>|"
+      "<maxResults>10</maxResults>|<FDID>lib</FDID>|";
   EXPECT_EQ(
       ConfigCapXML::SetFDSearchDescriptionXML(search),
       Body("FDSearchDescription ",
@@ -78,6 +78,12 @@ TEST(FaceLibrarySearch, WritesTheConditionsThatLimit) {
   search.sex = search.province = search.certificateType = search.modelingStatus = "UnLimited";
   EXPECT_EQ(ConfigCapXML::SetFDSearchDescriptionXML(search),
             Body("FDSearchDescription ", head + "</FDSearchDescription>", "\n"));
+
+  search.province = "North";
+  search.city = "UnLimited";
+  EXPECT_EQ(ConfigCapXML::SetFDSearchDescriptionXML(search),
+            Body("FDSearchDescription ", head + "<province>North</province>|</FDSearchDescription>",
+                 "\n"));
 }
 
 TEST(FaceLibrarySearch, SucceedsOnlyWhenTheReplySaysSo) {
@@ -215,14 +221,16 @@ TEST(FaceContrastSearch, HandsOverNoMoreOfAPackageThanItsBuffer) {
     tagTRV_SDK_XML_CONFIG_OUTPUT out{};
     const Observed seen = Observe(
         [&](unsigned int& error, int userId) {
-          return ConfigCapXML::GetFCDataPackage(FCRecognitionSearchDescriptionXML(), out, error,
-                                                userId);
+          return ConfigCapXML::GetFCDataPackage(OnChannels<FCRecognitionSearchDescriptionXML>({4}),
+                                                out, error, userId);
         },
         device);
 
     ASSERT_TRUE(seen.result);
     EXPECT_EQ(seen.Sent().line, "POST /KORVA/Intelligent/FDLib/FCSearch/dataPackage\r\n");
-    EXPECT_TRUE(seen.Sent().body.starts_with("<FCSearchDescription "));
+    EXPECT_EQ(seen.Sent().body, ConfigCapXML::SetFCRecognitionSearchDescriptionXML(
+                                    FCRecognitionSearchDescriptionXML(), false))
+        << "a single channel is not sent";
     EXPECT_EQ(seen.Sent().timeoutMs, 120000U);
     EXPECT_EQ(out.replyLength, std::min(claimed, 1048576U));
     EXPECT_EQ(std::string(out.replyBuffer, 4), bytes);
@@ -245,8 +253,8 @@ TEST(HumanSearch, WritesEachPersonByModelOrByAttributes) {
   search.positive = true;
   search.humanModeList.modes.resize(3);
   search.humanModeList.modes[0].humanInfo.Parse(
-      "<A><age_group>a</age_group><gender>b</gender><jacet_color>c</jacet_color><glass>d</"
-      "glass><bag>e</bag><ride>f</ride></A>");
+      "<A><age_group>a</age_group><gender>b</gender><jacet_color>c</jacet_color>"
+      "<glass>d</glass><bag>e</bag><ride>f</ride></A>");
   search.humanModeList.modes[2].modeInfo.similarity = 80;
   search.eventType = "entry";
   search.totalSearchResults = 99;
@@ -306,8 +314,8 @@ TEST(HumanSearch, IsPosted) {
   EXPECT_EQ(page.searchID, "s-1");
   EXPECT_EQ(seen.Sent().line, path + "/104\r\n");
   EXPECT_TRUE(seen.Sent().body.ends_with(
-      "<positive>false</positive>\r\n<HumanModeList>\r\n<HumanMode>\r\n</HumanMode>\r\n</"
-      "HumanModeList>\r\n</HumanRecognitionSearchDescription>"));
+      "<positive>false</positive>\r\n<HumanModeList>\r\n<HumanMode>\r\n</HumanMode>\r\n"
+      "</HumanModeList>\r\n</HumanRecognitionSearchDescription>"));
   EXPECT_EQ(List(seen.Sent().bodyLength, seen.Sent().timeoutMs), List(8192U, 120000U));
   ExpectGrowth(search({}), {.step = 122880});
 }

@@ -181,6 +181,16 @@ TEST(FCRecognitionSearchDescription, IsReadAndWrittenOntoADocument) {
   SurvivesDamage<FCRecognitionSearchDescriptionXML>(kDescription);
 }
 
+TEST(FCRecognitionSearchDescription, HasPartsThatReadTextsOfTheirOwn) {
+  EXPECT_EQ(FCModeInfo("<A><similarity>60</similarity></A>").similarity, 60);
+  EXPECT_TRUE(FCMode("<A><ModeInfo/></A>").present);
+  EXPECT_EQ(FCModeList("<A><FCMode/><FaceMode/></A>").modes.size(), 1U);
+  EXPECT_EQ(PictureInfo("<A><PID>p-6</PID></A>").pid, "p-6");
+  EXPECT_TRUE(PictureInfoList("<A><PictureInfo/></A>").present);
+  EXPECT_EQ(Channel("<A><channelID>4</channelID></A>").channelID, 4);
+  EXPECT_EQ(ChannelList("<A><Channel/></A>").channels.at(0).channelID, 0);
+}
+
 TEST(FaceDataSearchResult, ReadsAPage) {
   const FaceDataSearchResultCfg page(kPersons);
 

@@ -64,16 +64,39 @@ TEST(HumanRecognitionSearchDescription, ReadsWhatItWritesOntoADocument) {
 }
 
 TEST(HumanRecognitionSearchDescription, ReadsTheRestOfARequest) {
-  const HumanRecognitionSearchDescriptionXML search(R"(<Any>
+  constexpr char kText[] = R"(<Any>
     <positive>true</positive><eventType>entry</eventType>
     <ChannelList><Channel><channelID>4</channelID></Channel><Channel/></ChannelList>
-    <totalSearchResults>99</totalSearchResults></Any>)");
+    <totalSearchResults>99</totalSearchResults></Any>)";
+  const HumanRecognitionSearchDescriptionXML search(kText);
 
   EXPECT_TRUE(search.positive);
   EXPECT_EQ(search.eventType, "entry");
   const std::vector<HumanChannel>& channels = search.channelList.channels;
   EXPECT_EQ(List(channels.at(0).channelID, channels.at(1).channelID, search.totalSearchResults),
             List(4, -1, 99));
+  SurvivesDamage<HumanRecognitionSearchDescriptionXML>(kText);
+}
+
+TEST(HumanRecognitionSearchDescription, HasPartsThatReadTextsOfTheirOwn) {
+  EXPECT_EQ(TimeSpanList("<A><endTime>09:00</endTime></A>").endTime, "09:00");
+  EXPECT_EQ(ModeInfo("<A><modeData>QUJD</modeData></A>").modeData, "QUJD");
+  EXPECT_EQ(HumanModeList("<A><HumanMode/><Other/></A>").modes.size(), 1U);
+  EXPECT_EQ(HumanChannel("<A><channelID>4</channelID></A>").channelID, 4);
+  EXPECT_TRUE(HumanChannelList("<A><Channel/></A>").present);
+}
+
+TEST(RecognitionSearchDescriptions, OnlyThatOfPersonsCountsAnEmptyPart) {
+  const std::string root = "VehicleRecognitionSearchDescription";
+  for (const char* part :
+       {"<timeSpanList><timeSpan><endTime>09:00</endTime></timeSpan></timeSpanList>",
+        "<HumanModeList/><VehicleModeList/>", "<ChannelList/>"}) {
+    const std::string text = '<' + root + '>' + part + "</" + root + '>';
+    EXPECT_TRUE(HumanRecognitionSearchDescriptionXML(text).present) << part;
+    EXPECT_FALSE(VehicleRecognitionSearchDescriptionXML(text).present) << part;
+  }
+  EXPECT_TRUE(HumanMode("<A><HumanInfo/></A>").present);
+  EXPECT_FALSE(VehicleMode(XmlFixture("<A><VehicleInfo/><ModeInfo/></A>").First()).present);
 }
 
 TEST(HumanRecognitionSearchResult, ReadsAPage) {

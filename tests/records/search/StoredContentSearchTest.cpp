@@ -65,8 +65,8 @@ TEST(RuleSearch, LeavesOutWhatIsNotSet) {
       Written(line),
       "<TraversePlane><TraversePlaneParam><detectionTarget/></TraversePlaneParam></TraversePlane>");
   EXPECT_EQ(Written(RuleSearchFieldDetectionParam()),
-            "<FieldDetection><param><region><pointList/></region></param><detectionTarget/></"
-            "FieldDetection>");
+            "<FieldDetection><param><region><pointList/></region></param><detectionTarget/>"
+            "</FieldDetection>");
 }
 
 TEST(RuleSearch, ReadsAPageAndLogsNothing) {
