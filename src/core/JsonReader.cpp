@@ -3,10 +3,43 @@
 #include <json/reader.h>
 #include <json/value.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace Orvane::json {
 namespace {
+
+/// The memory that the records of one text may take. A few bytes can ask for a whole record, or for
+/// a copy of all the rest; without a bound, a crafted megabyte would take gigabytes.
+class Allowance {
+ public:
+  /// A text within the text being read draws on the allowance of the outer one.
+  explicit Allowance(const std::string& text) : left_(kBase + kPerByte * text.size()) {
+    if (current_ == nullptr) current_ = this;
+  }
+  ~Allowance() {
+    if (current_ == this) current_ = nullptr;
+  }
+  Allowance(const Allowance&) = delete;
+  Allowance& operator=(const Allowance&) = delete;
+
+  /// Always true for a tree that the client has parsed itself.
+  static bool Take(std::size_t bytes) {
+    if (current_ == nullptr) return true;
+    if (bytes > current_->left_) return false;
+    current_->left_ -= bytes;
+    return true;
+  }
+
+ private:
+  static constexpr std::uint64_t kBase = 8 << 20;
+  static constexpr std::uint64_t kPerByte = 32;
+
+  // Not in the `Reader`, as nested records that have their own `Parse` are handed a bare value.
+  static inline thread_local Allowance* current_ = nullptr;
+
+  std::uint64_t left_;
+};
 
 /// Runs `read` and tells whether it came to its end.
 bool Completes(FunctionRef<void()> read) {
@@ -39,6 +72,10 @@ bool Passes(const Reader& value, Tag guard, FunctionRef<bool()> isTyped) {
 }  // namespace
 
 void Stop() { Json::throwLogicError("the reading ends here"); }
+
+void Charge(std::size_t bytes) {
+  if (!Allowance::Take(bytes)) Stop();
+}
 
 Reader Reader::operator[](const char* key) const {
   const Json::Value* member = value_->find(key, key + std::strlen(key));
@@ -171,9 +208,10 @@ void Reader::VisitItems(FunctionRef<void(Reader)> visit, ListTags tags) const {
 }
 
 void Reader::Collect(FunctionRef<void(Reader)> append, FunctionRef<void()> dropLast,
-                     ListTags tags) const {
+                     std::size_t itemSize, ListTags tags) const {
   VisitItems(
       [&](Reader item) {
+        Charge(itemSize);
         try {
           append(item);
         } catch (const Json::Exception&) {
@@ -192,6 +230,7 @@ Outcome ReadValue(const Json::Value& value, RootReader read, FrameTags tags) {
 
 Outcome ReadDocument(const std::string& text, RootReader read, FrameTags tags) {
   if (text.empty()) return Outcome::kEmpty;
+  const Allowance allowance(text);
   Json::Value root;
   if (Parse(text, root)) return ReadValue(root, read, tags);
   if (tags.Has(kEvenIfMalformed)) ReadValue(root, read, tags);
@@ -203,6 +242,7 @@ Outcome ReadReply(const std::string& text, JsonStatus& status, RootReader read, 
     if (!tags.Has(kEmptyKeepsStatus)) status = {};
     return Outcome::kEmpty;
   }
+  const Allowance allowance(text);
   Json::Value root;
   const bool parsed = Parse(text, root);
   ReadStatus(Reader(parsed ? root : Json::Value::nullSingleton()), status);

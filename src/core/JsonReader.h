@@ -5,6 +5,7 @@
 // the catching frames at the end of this file.
 
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -152,7 +153,8 @@ class Reader {
   /// `Each` where this value is itself the list.
   template <class T, ReaderOf<T> Function>
   void Items(std::vector<T>& list, const Function& read, ListTags tags = {}) const {
-    Collect([&](Reader item) { read(item, list.emplace_back()); }, [&] { list.pop_back(); }, tags);
+    Collect([&](Reader item) { read(item, list.emplace_back()); }, [&] { list.pop_back(); },
+            sizeof(T), tags);
   }
 
   /// `VisitEach` where this value is itself the list.
@@ -163,7 +165,8 @@ class Reader {
 
   Tag GuardOr(Tag tags) const { return tags.Has(kAnyGuard) ? tags : guard_; }
   const Reader& Enter(const char* key, FunctionRef<void(Reader)> read, Tag tags) const;
-  void Collect(FunctionRef<void(Reader)> append, FunctionRef<void()> dropLast, ListTags tags) const;
+  void Collect(FunctionRef<void(Reader)> append, FunctionRef<void()> dropLast, std::size_t itemSize,
+               ListTags tags) const;
 
   const Json::Value* value_;
   Tag guard_ = kAlways;
@@ -171,6 +174,11 @@ class Reader {
 
 /// Ends the reading, as a refused conversion does.
 [[noreturn]] void Stop();
+
+/// Counts memory that a record is about to take, and ends the reading if the text's allowance of 8
+/// MiB and 32 times its size does not cover it. Lists of records count their items themselves; a
+/// reader counts what it multiplies, such as one value that it copies into every item.
+void Charge(std::size_t bytes);
 
 /// How far a frame came.
 enum class Outcome {

@@ -5,11 +5,6 @@
 namespace Orvane {
 namespace {
 
-/// Every resource gets a copy of its match's "rc", so a long one above a long list would take
-/// memory by the square of the reply's size. The reading ends where the copies outgrow this
-/// multiple of that size, which an "rc" of up to 128 bytes never does.
-constexpr unsigned long long kMaxGrowth = 64;
-
 void ReadResource(json::Reader resource, SingleDynamicResourceInfo& out) {
   resource.With(json::kIfPresent)
       .Read("index", out.index)
@@ -39,12 +34,10 @@ void SingleDynamicResourceInfo::Parse(const Json::Value& value) {
 }
 
 void DynamicResourceInfoInfo::Parse(const std::string& text) {
-  unsigned long long copied = 0;
   const auto readMatch = [&](json::Reader match) {
     const auto rc = match["rc"].As<std::string>();
     match.Each("indexList", indexList, [&](json::Reader resource, SingleDynamicResourceInfo& out) {
-      copied += rc.size();
-      if (copied > kMaxGrowth * text.size()) json::Stop();
+      json::Charge(rc.size());
       out.Parse(resource.Value());
       out.rc = rc;
     });

@@ -1,7 +1,10 @@
 #include <json/value.h>
 
+#include <array>
+
 #include "core/JsonReader.h"
 #include "core/JsonWriter.h"
+#include "support/Repeated.h"
 #include "support/Testing.h"
 
 namespace Orvane {
@@ -119,6 +122,33 @@ TEST(JsonReader, ReadsATextThatBreaksOffOnlyWhereTold) {
   EXPECT_EQ(first, 0);
   EXPECT_EQ(json::ReadDocument(broken, read, json::kEvenIfMalformed), json::Outcome::kMalformed);
   EXPECT_EQ(first, 4);
+}
+
+TEST(JsonReader, AListEndsWhereItsRecordsOutgrowTheText) {
+  using Mebibyte = std::array<char, 1 << 20>;
+  const auto itemsRead = [](const std::string& text) {
+    std::vector<Mebibyte> list;
+    JsonStatus status;
+    json::ReadReply(text, status,
+                    [&](json::Reader root) { root.Items(list, [](json::Reader, Mebibyte&) {}); });
+    return list.size();
+  };
+  const std::string items = '[' + Repeated("0,", 20) + "0]";
+
+  EXPECT_EQ(itemsRead(items), 8U);
+  EXPECT_EQ(itemsRead(items + std::string(1 << 16, ' ')), 10U);
+}
+
+TEST(JsonReader, NestedFramesShareOneAllowance) {
+  const auto takeHalf = [](json::Reader) { json::Charge(4 << 20); };
+  std::vector<Outcome> outcomes;
+  json::ReadDocument("0", [&](json::Reader root) {
+    outcomes = {json::ReadValue(root.Value(), takeHalf), json::ReadDocument("0", takeHalf),
+                json::ReadDocument("0", takeHalf)};
+  });
+
+  EXPECT_EQ(outcomes, List(Outcome::kComplete, Outcome::kComplete, Outcome::kStopped));
+  EXPECT_EQ(json::ReadDocument("0", takeHalf), Outcome::kComplete) << "each text has its own";
 }
 
 TEST(JsonWriter, LeavesKeysOutOnlyWhereTold) {
