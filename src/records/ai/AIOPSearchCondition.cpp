@@ -15,6 +15,19 @@ std::string JoinedByCommas(const std::vector<std::string>& texts) {
   return joined;
 }
 
+/// As text, a value takes up to three lines, each with a tab for every level above it.
+void ChargeIndentation(json::Reader value, std::size_t depth = 0) {
+  json::Charge(3 * depth);
+  value.VisitItems([&](json::Reader item) { ChargeIndentation(item, depth + 1); },
+                   json::kByIteration);
+}
+
+std::string AnalysisText(json::Reader data) {
+  if (data.Is<std::string>()) return data.As<std::string>();
+  ChargeIndentation(data);
+  return json::ToText(data.Value());
+}
+
 void ReadAlarm(json::Reader alarm, AIAlarmInfo& out) {
   alarm.Read("dateTime", out.dateTime)
       .Read("timeStamp", out.timeStamp, json::kIfPresent)
@@ -28,10 +41,7 @@ void ReadAlarm(json::Reader alarm, AIAlarmInfo& out) {
       .Read("algorithmInfo", "algorithmId", out.algorithmId, json::kIfTyped);
   // Devices escape the address as if it stood in XML.
   out.url = Base::StringUtil::StringReplace(out.url, "&amp;", "&");
-  if (!alarm["AIOPDataUrl"].IsPresent()) {
-    const json::Reader data = alarm["AIOPData"];
-    out.AIOPData = data.Is<std::string>() ? data.As<std::string>() : json::ToText(data.Value());
-  }
+  if (!alarm["AIOPDataUrl"].IsPresent()) out.AIOPData = AnalysisText(alarm["AIOPData"]);
 }
 
 }  // namespace

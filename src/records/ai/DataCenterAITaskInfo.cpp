@@ -32,6 +32,15 @@ void ReadListedChannel(json::Reader channel, Source& out) {
   out.rule = RulesOf(channel);
 }
 
+std::size_t MemoryOf(const TaskRuleInfoList& rules) {
+  std::size_t bytes = 0;
+  for (const TaskRuleInfo& rule : rules.rulesParam) {
+    bytes += sizeof rule + rule.scene.size() + rule.ruleID.size() + rule.ruleCustomName.size() +
+             rule.eventType.size();
+  }
+  return bytes;
+}
+
 /// Channels that all have the same rules.
 void ReadChannelGroup(json::Reader group, std::vector<Source>& sources) {
   std::optional<TaskRuleInfoList> rules;
@@ -39,6 +48,7 @@ void ReadChannelGroup(json::Reader group, std::vector<Source>& sources) {
     out.sourceKind = Source::kChannel;
     out.channel = channel.As<int>();
     if (!rules) rules = RulesOf(group);
+    json::Charge(MemoryOf(*rules));
     out.rule = *rules;
   };
   group.Each("channels", sources, readChannel, json::kByIteration);

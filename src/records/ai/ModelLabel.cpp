@@ -51,6 +51,12 @@ struct Path {
   std::string names;
 };
 
+/// The path of a leaf as seen from the item above its group, which every such leaf repeats.
+Path Below(const Path& item, const Path& leaf) {
+  json::Charge(item.ids.size() + item.names.size() + leaf.ids.size() + leaf.names.size());
+  return {item.ids + ' ' + leaf.ids, item.names + ' ' + leaf.names};
+}
+
 /// Whether a count and the first id of a group stand at `index`.
 bool GroupStartsAt(std::size_t index, const std::vector<std::string>& tokens) {
   return index + 1 < tokens.size() && IsDigitText(tokens[index]) && IsDigitText(tokens[index + 1]);
@@ -64,16 +70,18 @@ std::vector<Path> ReadLabelGroup(std::size_t& index, const std::vector<std::stri
   std::vector<Path> leaves;
   std::optional<Path> held;  // The last item, which is a leaf unless a group follows it.
   std::string number;        // An id if a name follows it, a count if another number does.
+  // The value of `number`, converted once: without an item it stays the count of group after group.
+  std::optional<int> nestedCount;
   for (; index < tokens.size(); ++index) {
     const std::string& token = tokens[index];
     if (number.empty()) {
       if (IsDigitText(token)) number = token;
+      nestedCount.reset();
     } else if (IsDigitText(token)) {
-      const std::vector<Path> nested = ReadLabelGroup(index, tokens, ValueOf(number), depth + 1);
+      if (!nestedCount) nestedCount = ValueOf(number);
+      const std::vector<Path> nested = ReadLabelGroup(index, tokens, *nestedCount, depth + 1);
       if (!held || nested.empty()) continue;
-      for (const Path& leaf : nested) {
-        leaves.push_back({held->ids + ' ' + leaf.ids, held->names + ' ' + leaf.names});
-      }
+      for (const Path& leaf : nested) leaves.push_back(Below(*held, leaf));
       held.reset();
       number.clear();
       if (count == 0) break;

@@ -16,7 +16,7 @@ using LabelTable = std::map<std::string, std::string>;
 using LabelAttributes = std::map<std::string, LabelTable>;
 
 /// Adds a label of pairs to the tables and is true. A numbered tree replaces all that they hold
-/// and is false. A count out of range, or a tree nested too deeply, ends the JSON reading.
+/// and is false. A count out of range, or a tree too deep or too large, ends the JSON reading.
 bool ParseModelLabel(std::string_view label, LabelTable& titles, LabelAttributes& attributes);
 
 }  // namespace Orvane

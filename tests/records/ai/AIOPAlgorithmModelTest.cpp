@@ -1,5 +1,6 @@
 #include "Orvane/records/ai/AIOPAlgorithmModelRule.h"
 #include "Orvane/records/ai/GetAIOPAlgorithmModel.h"
+#include "support/Repeated.h"
 #include "support/Testing.h"
 
 namespace Orvane {
@@ -137,12 +138,24 @@ TEST(ModelLabel, KeepsTheLastItemOfATreeThatEndsEarly) {
 }
 
 TEST(ModelLabel, RefusesHugeCountsAndEndlessNesting) {
-  std::string endless = "k v";
-  for (int level = 0; level < 200000; ++level) endless += " 1";
-
-  EXPECT_EQ(Tables(endless), "refused");
+  EXPECT_EQ(Tables("k v" + Repeated(" 1", 200000)), "refused");
   EXPECT_EQ(Tables("k v 99999999999"), "refused");
   EXPECT_EQ(Tables("k v 2 99999999999 0 a"), "refused");
+}
+
+TEST(ModelLabel, RefusesALongNameAboveManyLeaves) {
+  const auto tree = [](std::size_t nameSize) {
+    return "k v 1 0 " + std::string(nameSize, 'n') + " 2000" + Repeated(" 0 a", 2000);
+  };
+
+  EXPECT_NE(Tables(tree(200)), "refused");
+  EXPECT_EQ(Tables(tree(20000)), "refused");
+}
+
+TEST(ModelLabel, ReadsManyGroupsUnderOneLongCountInLinearTime) {
+  const std::string count = std::string(1000000, '0') + '1';
+
+  EXPECT_EQ(Tables("k v 1 " + count + Repeated(" 1 a", 100000)), "* k=v /");
 }
 
 TEST(AIOPAlgorithmModelRule, KeepsItsTypeWhenTheReplyHasNone) {

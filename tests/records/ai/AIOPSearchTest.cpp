@@ -1,6 +1,7 @@
 #include "Orvane/records/ai/AIOPEngineInfo.h"
 #include "Orvane/records/ai/AIOPSearchCap.h"
 #include "Orvane/records/ai/AIOPSearchCondition.h"
+#include "support/Repeated.h"
 #include "support/Testing.h"
 
 namespace Orvane {
@@ -106,6 +107,19 @@ TEST(AIOPSearchResult, ReadsAlarmsUpToABadOne) {
   EXPECT_EQ(page.AIAlarmInfoList[1].algorithmId, "");
   EXPECT_EQ(page.AIAlarmInfoList[2].AIOPData, "text");
   SurvivesDamage<AIOPSearchResult>(kReply);
+}
+
+TEST(AIOPSearchResult, AnAnalysisThatIsMostlyIndentationEndsThePage) {
+  const auto alarmsRead = [](std::size_t depth) {
+    const std::string data =
+        Repeated("[", depth) + Repeated("0,", 20000) + '0' + Repeated("]", depth);
+    return AIOPSearchResult(R"({"SearchResult": {"AIAlarmInfo": [{}, {"AIOPData": )" + data +
+                            "}]}}")
+        .AIAlarmInfoList.size();
+  };
+
+  EXPECT_EQ(alarmsRead(20), 2U);
+  EXPECT_EQ(alarmsRead(900), 1U);
 }
 
 constexpr char kLists[] = R"({"statusCode": 4,

@@ -1,5 +1,6 @@
 #include "Orvane/records/ai/DataCenterAITaskInfo.h"
 #include "Orvane/records/ai/DataCenterTask.h"
+#include "support/Repeated.h"
 #include "support/Testing.h"
 
 namespace Orvane {
@@ -145,6 +146,19 @@ TEST(DataCenterAITaskInfoResult, ALoneSourceTakesOneStreamThatNamesNoSource) {
     "smartStreamList": [{"streamID": "s1"}, {"streamID": "s2"}]})");
 
   EXPECT_EQ(Summaries(detail.sourceList), Texts("1 0 0 a/s1", "0 0 0 /s2"));
+}
+
+TEST(DataCenterAITaskInfoResult, ManyRulesSharedByManyChannelsEndTheReading) {
+  const auto channelsRead = [](const std::string& rules) {
+    DataCenterAITaskInfoResult detail;
+    detail.Parse(R"({"DataSource": {"Channel": {"channels": [)" + Repeated("1,", 999) +
+                 R"(1], "rule": "{\"rulesParam\": [)" + rules + R"(]}"}}})");
+    return detail.sourceList.size();
+  };
+
+  EXPECT_EQ(channelsRead(Repeated("{},", 31) + "{}"), 1000U);
+  EXPECT_LT(channelsRead(Repeated("{},", 999) + "{}"), 200U);
+  EXPECT_LT(channelsRead(R"({\"scene\": \")" + std::string(100000, 's') + R"(\"})"), 200U);
 }
 
 TEST(DataCenterAITaskInfoResult, ARuleThatIsNoTextEndsTheReading) {

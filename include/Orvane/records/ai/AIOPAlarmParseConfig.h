@@ -1,7 +1,6 @@
 #pragma once
 
-// Where a client finds the rules, targets and sounds in an AI alarm. The texts are kept as they
-// are.
+// Where a client finds the rules, targets and sounds in an AI alarm. Texts are kept unchanged.
 
 #include <string>
 #include <vector>
