@@ -51,22 +51,27 @@ void ReadRegion(xml::Cursor region, DetectionRegionEntry& out) {
   ReadRule(xml::Markup(TakeRule(region)), out.TMPA);
 }
 
-/// A cursor at the root itself, for a text that is one field without its record's element.
-xml::Cursor TopLevel(xmlNode* root) { return {root, nullptr, xml::Cursor::Start::kMarkup}; }
+/// Reads the top level of a text, which is a record's element or else a row of its bare fields.
+void ReadTopLevel(const std::string& text, FunctionRef<void(xml::Cursor)> read) {
+  const auto readRoot = [&](xmlNode* root) { read({root, nullptr, xml::Cursor::Start::kMarkup}); };
+  if (xml::ReadMarkup(text, xml::kAnyRoot, readRoot)) return;
+  xml::ReadMarkup("<fields>" + text + "</fields>", xml::kAnyRoot,
+                  [&](xmlNode* fields) { read(xml::Markup(fields)); });
+}
 
 }  // namespace
 
 void TMPAInfo::Parse(const std::string& text) {
-  xml::ReadMarkup(text, xml::kAnyRoot, [&](xmlNode* root) {
-    xml::Cursor top = TopLevel(root);
+  ReadTopLevel(text, [&](xml::Cursor top) {
     xmlNode* rule = TakeRule(top);
     ReadRule(rule != nullptr ? xml::Markup(rule) : top, *this);
   });
 }
 
 void DetectionRegionEntry::Parse(const std::string& text) {
-  xml::ReadMarkup(text, xml::kAnyRoot, [&](xmlNode* root) {
-    ReadRegion(xml::Is(root, "DetectionRegionEntry") ? xml::Markup(root) : TopLevel(root), *this);
+  ReadTopLevel(text, [&](xml::Cursor top) {
+    xmlNode* entry = top.Take("DetectionRegionEntry");
+    ReadRegion(entry != nullptr ? xml::Markup(entry) : top, *this);
   });
 }
 

@@ -153,6 +153,11 @@ TEST(TemperatureWarningInfo, ItsPartsReadWithOrWithoutTheirOwnElement) {
   EXPECT_EQ(DetectionRegionEntry("<DetectionRegionEntry>" + rule + "</DetectionRegionEntry>")
                 .TMPA.presetNo,
             5);
+
+  const TMPAInfo bareRule("<ruleType>highest</ruleType>" + preset);
+  const DetectionRegionEntry bareRegion("<regionID>2</regionID>" + rule);
+  EXPECT_EQ(bareRule.ruleType, "highest");
+  EXPECT_EQ(List(bareRule.presetNo, bareRegion.regionID, bareRegion.TMPA.presetNo), List(5, 2, 5));
 }
 
 TEST(SemaphoreAlarmInfo, ReadsTextsAsTheyStand) {

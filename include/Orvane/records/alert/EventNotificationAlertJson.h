@@ -133,8 +133,7 @@ struct ORVANE_API UncertificateCompareEventJson {
   int isAbnomalTemperature = 0;  ///< 1 or 0.
 };
 
-/// Which device raised which event and when. `eventType` tells which of the events, if any, is
-/// read.
+/// Which device raised which event and when. `eventType` tells which event, if any, is read.
 struct ORVANE_API EventNotificationAlertJson {
   explicit EventNotificationAlertJson(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
