@@ -71,15 +71,19 @@ std::vector<Path> ReadLabelGroup(std::size_t& index, const std::vector<std::stri
   std::optional<Path> held;  // The last item, which is a leaf unless a group follows it.
   std::string number;        // An id if a name follows it, a count if another number does.
   // The value of `number`, converted once: without an item it stays the count of group after group.
-  std::optional<int> nestedCount;
+  int nestedCount = 0;
+  bool counted = false;
   for (; index < tokens.size(); ++index) {
     const std::string& token = tokens[index];
     if (number.empty()) {
       if (IsDigitText(token)) number = token;
-      nestedCount.reset();
+      counted = false;
     } else if (IsDigitText(token)) {
-      if (!nestedCount) nestedCount = ValueOf(number);
-      const std::vector<Path> nested = ReadLabelGroup(index, tokens, *nestedCount, depth + 1);
+      if (!counted) {
+        nestedCount = ValueOf(number);
+        counted = true;
+      }
+      const std::vector<Path> nested = ReadLabelGroup(index, tokens, nestedCount, depth + 1);
       if (!held || nested.empty()) continue;
       for (const Path& leaf : nested) leaves.push_back(Below(*held, leaf));
       held.reset();

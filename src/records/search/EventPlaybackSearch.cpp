@@ -13,8 +13,8 @@ struct SubTypePlace {
     return nested ? event[eventType] : event;
   }
 
-  const char* eventType;
-  const char* key;
+  const char* eventType = "";
+  const char* key = "";
   bool nested = true;  ///< Inside an object that is named after the event type.
 };
 
