@@ -30,12 +30,14 @@ def plain(parameter):
     return re.sub(r"^const | ?&$", "", parameter)
 
 
-def is_reader(function):
+def is_reader(function, record=None):
     """Whether a function takes a document, as opposed to asking a device or using a cache."""
     types = [plain(parameter) for parameter in function.parameters]
     name = function.name.split("::")[-1]
     if not function.needs_symbol or "detail::" in function.name or not SOURCES.keys() & set(types):
         return False
+    if record and not function.is_constructor and not record.default_constructible:
+        return False  # Its constructors take what it reads, and are readers of their own.
     if function.is_constructor or re.search("parse|read|load", name, re.I):
         return not name.startswith("Download")
     takes_handle = bool({"int", "unsigned int"} & set(types))
@@ -66,7 +68,7 @@ def write_readers(build):
             continue
         if record.has_bases:
             groups[record.header].append(f"ParseAnyForm<{record.name}>(input);")
-        groups[record.header] += [call(f, record.name) for f in record.functions if is_reader(f)]
+        groups[record.header] += [call(f, record.name) for f in record.functions if is_reader(f, record)]
     for function in filter(is_reader, functions):
         groups[function.header].append(call(function, None))
     groups = {header: calls for header, calls in sorted(groups.items()) if calls}

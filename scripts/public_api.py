@@ -29,6 +29,7 @@ class Record:
     header: str
     is_abstract: bool
     has_bases: bool
+    default_constructible: bool  # So that a reader can be called on a fresh record.
     functions: list[Function] = field(default_factory=list)
 
 
@@ -70,9 +71,13 @@ def read():
             if cursor.kind == CursorKind.NAMESPACE:
                 walk(cursor, f"{prefix}{cursor.spelling}::", None)
             elif cursor.kind in RECORDS and cursor.is_definition():
-                has_bases = any(c.kind == CursorKind.CXX_BASE_SPECIFIER for c in cursor.get_children())
+                children = list(cursor.get_children())
+                has_bases = any(c.kind == CursorKind.CXX_BASE_SPECIFIER for c in children)
+                constructors = [c for c in children if c.kind == CursorKind.CONSTRUCTOR]
+                default_constructible = not constructors or any(
+                    c.is_default_constructor() and not c.is_deleted_method() for c in constructors)
                 records.append(Record(cursor.type.get_canonical().spelling, _header(cursor),
-                                      cursor.is_abstract_record(), has_bases))
+                                      cursor.is_abstract_record(), has_bases, default_constructible))
                 walk(cursor, "", records[-1])
             elif cursor.kind in FUNCTIONS:
                 functions = owner.functions if owner else free_functions
