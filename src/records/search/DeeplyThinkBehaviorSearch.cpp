@@ -40,7 +40,9 @@ void DeeplyThinkBehaviorSearch::Parse(const std::string& text) {
   json::ReadReply(text, status, [&](json::Reader root) {
     root.VisitEach("analysisResult", [&](json::Reader item) {
       AnalysisResult finding = ReadFinding(item);
-      if (!IsCrowdWithoutSource(finding)) analysisResult.push_back(std::move(finding));
+      if (IsCrowdWithoutSource(finding)) return;
+      json::Charge(sizeof(AnalysisResult));
+      analysisResult.push_back(std::move(finding));
     });
     json::ReadPageCounts(root.With(json::kIfTyped), *this);
   });

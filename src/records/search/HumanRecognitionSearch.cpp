@@ -97,8 +97,11 @@ void HumanSearchResult::Parse(const std::string& text) {
   json::ReadReply(text, jsonStatus, [&](json::Reader root) {
     root.Read("taskID", taskID);
     json::ReadPageCounts(root, *this);
-    root.VisitEach("targetInfo",
-                   [&](json::Reader item) { targetInfo.push_back(TargetFrom(item)); });
+    root.VisitEach("targetInfo", [&](json::Reader item) {
+      // Counted by hand, as a match has no default to be read into.
+      json::Charge(sizeof(HumanTargetInfo));
+      targetInfo.push_back(TargetFrom(item));
+    });
     parsed = true;
   });
 }

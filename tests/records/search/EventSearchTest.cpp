@@ -2,6 +2,7 @@
 #include "Orvane/records/search/DeeplyThinkBehaviorSearch.h"
 #include "Orvane/records/search/EventPlaybackSearch.h"
 #include "Orvane/records/search/EventSearchAsync.h"
+#include "support/Repeated.h"
 #include "support/Testing.h"
 
 namespace Orvane {
@@ -66,6 +67,14 @@ TEST(DeeplyThinkBehaviorSearch, SkipsMistypedValuesAndCrowdsWithoutASource) {
   EXPECT_EQ(DeeplyThinkBehaviorSearch(R"({"numOfMatches": "2", "totalMatches": 9})").totalMatches,
             9);
   SurvivesDamage<DeeplyThinkBehaviorSearch>(reply);
+}
+
+TEST(DeeplyThinkBehaviorSearch, AListOfEmptyResultsEndsWithinWhatTheTextMayTake) {
+  const std::string reply = R"({"analysisResult": [)" + Repeated("{},", 40000) + "{}]}";
+  const DeeplyThinkBehaviorSearch page(reply);
+
+  EXPECT_GT(page.analysisResult.size(), 1000U);
+  EXPECT_LE(page.analysisResult.size() * sizeof(AnalysisResult), (8U << 20) + 32 * reply.size());
 }
 
 TEST(EventPlaybackSearch, TheEventTypePicksTheSubCondition) {

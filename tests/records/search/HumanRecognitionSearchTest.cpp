@@ -3,6 +3,7 @@
 
 #include "Orvane/records/search/HumanPicCheck.h"
 #include "Orvane/records/search/HumanRecognitionSearch.h"
+#include "support/Repeated.h"
 #include "support/Testing.h"
 
 namespace Orvane {
@@ -97,6 +98,15 @@ TEST(HumanSearchResult, ABadMatchEndsThePageButDoesNotThrowOnItsOwn) {
   target.Parse(JsonFixture("{}").Value());
   EXPECT_EQ(Texts(target.gender, target.picUrl), Texts("male", ""));
   EXPECT_EQ(target.targetRect.y, 2);
+}
+
+TEST(HumanSearchResult, AListOfEmptyMatchesEndsWithinWhatTheTextMayTake) {
+  const std::string reply = R"({"targetInfo": [)" + Repeated("{},", 40000) + "{}]}";
+  const HumanSearchResult page(reply);
+
+  EXPECT_GT(page.targetInfo.size(), 1000U);
+  EXPECT_LE(page.targetInfo.size() * sizeof(HumanTargetInfo), (8U << 20) + 32 * reply.size());
+  EXPECT_FALSE(page.parsed);
 }
 
 TEST(HumanPicCheck, SendsAPictureAndReadsRectangles) {
