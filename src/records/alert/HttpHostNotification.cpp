@@ -1,11 +1,21 @@
 #include "Orvane/records/alert/HttpHostNotification.h"
 
+#include "core/XmlReader.h"
 #include "core/XmlWriter.h"
 
 namespace Orvane {
 
+void korva_Event::Parse(xmlNode* element) { xml::Children(element).Read("type", type); }
+
 xmlNode* korva_Event::CreateXmlNodePtr() const {
   return xml::Tree("Event").Leaf("type", type).Release();
+}
+
+void korva_SubscribeEvent::Parse(xmlNode* element) {
+  xml::Children(element)
+      .Read("heartbeat", heartbeat)
+      .Read("eventMode", eventMode)
+      .Read("Event", event);
 }
 
 xmlNode* korva_SubscribeEvent::CreateXmlNodePtr() const {
@@ -14,6 +24,19 @@ xmlNode* korva_SubscribeEvent::CreateXmlNodePtr() const {
       .Leaf("eventMode", eventMode)
       .Adopt(event.CreateXmlNodePtr())
       .Release();
+}
+
+void korva_HttpHostNotification::Parse(xmlNode* element) {
+  xml::Children(element)
+      .Read("id", id)
+      .Read("url", url)
+      .Read("protocolType", protocolType)
+      .Read("parameterFormatType", parameterFormatType)
+      .Read("addressingFormatType", addressingFormatType)
+      .Read("ipAddress", ipAddress)
+      .Read("portNo", portNo)
+      .Read("httpAuthenticationMethod", httpAuthenticationMethod)
+      .Read("SubscribeEvent", subscribeEvent);
 }
 
 xmlNode* korva_HttpHostNotification::CreateXmlNodePtr() const {

@@ -13,7 +13,8 @@ void NetworkInterfaceCap::Parse(xmlNode* first) {
 
 void NetworkInterfaceListCap::Parse(const std::string& text) {
   xml::ReadNamedDocument(text, "NetworkInterfaceList", [&](xmlNode* root) {
-    xml::Siblings(root->children).Each("NetworkInterface", interfaces, xml::kSkipChildless);
+    xml::Siblings(root->children, present)
+        .Each("NetworkInterface", interfaces, xml::kSkipChildless);
   });
 }
 

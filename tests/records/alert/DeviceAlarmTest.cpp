@@ -81,5 +81,24 @@ TEST(HttpHostNotification, IsWrittenWithItsSubscription) {
 )");
 }
 
+TEST(HttpHostNotification, IsReadBackFromItsElement) {
+  const XmlFixture written(R"(<SubscribeEvent>
+    <id>1</id><url>/events</url><protocolType>HTTP</protocolType>
+    <parameterFormatType>XML</parameterFormatType><addressingFormatType>ipaddress</addressingFormatType>
+    <ipAddress>192.0.2.9</ipAddress><portNo>8080</portNo><httpAuthenticationMethod>digest</httpAuthenticationMethod>
+    <SubscribeEvent><heartbeat>30</heartbeat><eventMode>list</eventMode><Event><type>motion</type></Event></SubscribeEvent>
+  </SubscribeEvent>)");
+  const korva_HttpHostNotification host(written.Element());
+
+  EXPECT_EQ(
+      Texts(host.id, host.url, host.protocolType, host.parameterFormatType,
+            host.addressingFormatType, host.ipAddress, host.portNo, host.httpAuthenticationMethod),
+      Texts("1", "/events", "HTTP", "XML", "ipaddress", "192.0.2.9", "8080", "digest"));
+  const korva_SubscribeEvent& subscription = host.subscribeEvent;
+  EXPECT_EQ(subscription.heartbeat, 30);
+  EXPECT_EQ(Texts(subscription.eventMode, subscription.event.type), Texts("list", "motion"));
+  SurvivesDamage<korva_HttpHostNotification>(MakeXmlString(host, ""));
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -57,6 +57,8 @@ TEST(DeviceCap, FalseAndZeroMeanNotSupported) {
   EXPECT_FALSE(cap.SysCap.isSupportSubscribeEvent);
   EXPECT_FALSE(cap.isSupportCluster);
   EXPECT_FALSE(cap.isSupportClientProxyWEB);
+  EXPECT_TRUE(DeviceCap("<DeviceCap><isSupportCluster>0</isSupportCluster></DeviceCap>").present)
+      << "the answer still counts as reported";
 }
 
 TEST(DeviceCap, TextsAloneAreNotSupport) {

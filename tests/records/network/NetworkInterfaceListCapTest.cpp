@@ -19,6 +19,7 @@ TEST(NetworkInterfaceListCap, IsFetchedAndRead) {
   const Observed seen = Answered(fetch, kInterfaces);
 
   EXPECT_TRUE(seen.result);
+  EXPECT_TRUE(list.present);
   EXPECT_EQ(seen.Sent().line, "GET /KORVA/System/Network/interfaces/capabilities\r\n");
   EXPECT_EQ(seen.Sent().lineLength, 128U);
   ASSERT_EQ(list.interfaces.size(), 2U);
@@ -27,6 +28,10 @@ TEST(NetworkInterfaceListCap, IsFetchedAndRead) {
   EXPECT_TRUE(list.interfaces[1].present);
   EXPECT_FALSE(list.interfaces[1].wireless.present);
   SurvivesDamage<NetworkInterfaceListCap>(kInterfaces);
+
+  EXPECT_TRUE(
+      Answered(fetch, "<NetworkInterfaceList><NetworkInterface/></NetworkInterfaceList>").result);
+  EXPECT_FALSE(list.present) << "an interface without children is no interface";
 }
 
 TEST(NetworkInterfaceListCap, NamesItsDocumentInTheLog) {

@@ -1,7 +1,5 @@
 #pragma once
 
-// These records are only written, so their constructors ignore the node.
-
 #include <string>
 
 #include "Orvane/core/Export.h"
@@ -11,7 +9,8 @@ namespace Orvane {
 
 /// The kind of event that a subscription asks for.
 struct ORVANE_API korva_Event {
-  explicit korva_Event(xmlNode* /*ignored*/ = nullptr) {}
+  explicit korva_Event(xmlNode* element = nullptr) { Parse(element); }
+  void Parse(xmlNode* element);
   xmlNode* CreateXmlNodePtr() const;
 
   std::string type;
@@ -19,7 +18,8 @@ struct ORVANE_API korva_Event {
 
 /// A subscription to a device's events.
 struct ORVANE_API korva_SubscribeEvent {
-  explicit korva_SubscribeEvent(xmlNode* /*ignored*/ = nullptr) {}
+  explicit korva_SubscribeEvent(xmlNode* element = nullptr) { Parse(element); }
+  void Parse(xmlNode* element);
   xmlNode* CreateXmlNodePtr() const;
 
   int heartbeat = 0;
@@ -29,7 +29,8 @@ struct ORVANE_API korva_SubscribeEvent {
 
 /// An HTTP host to which a device pushes events. Its element, too, is called "SubscribeEvent".
 struct ORVANE_API korva_HttpHostNotification {
-  explicit korva_HttpHostNotification(xmlNode* /*ignored*/ = nullptr) {}
+  explicit korva_HttpHostNotification(xmlNode* element = nullptr) { Parse(element); }
+  void Parse(xmlNode* element);
   xmlNode* CreateXmlNodePtr() const;
 
   std::string id;

@@ -35,7 +35,7 @@ struct ORVANE_API NetworkInterfaceListCap {
   static bool getNetworkInterfaceListAbility(NetworkInterfaceListCap& out, unsigned int& error,
                                              int userId);
 
-  bool present = false;  ///< Never set; go by `interfaces`.
+  bool present = false;  ///< Whether any interface was read.
   std::vector<NetworkInterfaceCap> interfaces;
 };
 
