@@ -78,6 +78,19 @@ TEST(EventNotificationAlertJson, IsPresentOnlyWhenReadToItsEnd) {
   }
 }
 
+TEST(EventNotificationAlertJson, AHeaderOfTheWrongKindEndsTheReading) {
+  EventNotificationAlertJson alert;
+  alert.deviceID = "earlier";
+  alert.Parse(R"({"ipAddress": "192.0.2.7", "dateTime": "noon", "eventType": "cidEvent",
+    "eventDescription": {"text": "report"}, "deviceID": "panel", "CIDEvent": {"code": 130}})");
+
+  EXPECT_EQ(Texts(alert.ipAddress, alert.dateTime, alert.eventType, alert.deviceID),
+            Texts("192.0.2.7", "noon", "cidEvent", "earlier"));
+  EXPECT_FALSE(alert.present || alert.cidEvent.present);
+  EXPECT_EQ(alert.cidEvent.code, 0);
+  EXPECT_FALSE(EventNotificationAlertJson(R"([{"eventType": "cidEvent"}])").present);
+}
+
 TEST(EventNotificationAlertJson, ASecondTextLeavesTheOtherEvents) {
   constexpr char kController[] = R"({"eventType": "AccessControllerEvent", "AccessControllerEvent":
     {"deviceName": "lobby", "majorEventType": 5, "subEventType": 75, "cardNo": "0042"}})";
@@ -130,6 +143,7 @@ TEST(AccessEvents, ACaptureIsReadInBothForms) {
             Texts("192.0.2.7", "2001:db8::7", "HTTP", "00:00:5e:00:53:07", "3", "noon",
                   "CertificateCaptureEvent", "active", "card"));
   EXPECT_EQ(List(header.portNo, header.activePostCount), List(80U, 2U));
+  SurvivesDamage<UlmarAlarmInfoJson>(kCapture);
   SurvivesDamage<UlmarCertificateCaptureAlarmInfoJson>(kCapture);
   SurvivesDamage<EventNotificationAlertJson>(kCapture);
 
