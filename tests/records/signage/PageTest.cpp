@@ -189,6 +189,32 @@ TEST(InsertCharacterCfgAbility, IsRead) {
   SurvivesDamage<InsertCharacterCfgAbility>(kInsertCharacterCfgAbility);
 }
 
+TEST(InsertCharacter, ListsEveryMessageAndIsPresentThroughTheListSize) {
+  const InsertCharacter listed(XmlFixture(R"(<InsertCharacter><InsertMessageList>
+    <InsertMessage><msgName min="1" max="8"/></InsertMessage>
+    <InsertMessage/>
+    <InsertMessage><content min="1" max="9"/></InsertMessage>
+  </InsertMessageList></InsertCharacter>)")
+                                   .Element());
+  const auto& messages = listed.insertMessageList.insertMessages;
+  ASSERT_EQ(messages.size(), 3U);
+  EXPECT_EQ(messages[0].msgName, Range(1, 8));
+  EXPECT_FALSE(messages[1].present);
+  EXPECT_EQ(messages[2].content, Range(1, 9));
+  EXPECT_TRUE(listed.insertMessageList.present);
+  EXPECT_TRUE(listed.present);
+
+  const InsertCharacter sized(
+      XmlFixture(R"(<InsertCharacter><InsertMessageList size="4"/></InsertCharacter>)").Element());
+  EXPECT_EQ(sized.insertMessageListSize.value, 4);
+  EXPECT_FALSE(sized.insertMessageList.present);
+  EXPECT_TRUE(sized.present);
+
+  EXPECT_FALSE(InsertCharacter(
+                   XmlFixture("<InsertCharacter><InsertMessageList/></InsertCharacter>").Element())
+                   .present);
+}
+
 constexpr char kWinDynamicCap[] = R"(<WinDynamicCap>
   <WinCapList>
     <WinCap>

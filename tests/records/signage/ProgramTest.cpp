@@ -265,6 +265,24 @@ TEST(OtherParamCap, IsRead) {
   SurvivesDamage<OtherParamCap>(kOtherParamCap);
 }
 
+TEST(WindowNumberList, TakesEveryEntryAndAppendsOnEachReading) {
+  const XmlFixture document(R"(<WindowNumberList>
+    <WindowNumber><windowType>clock</windowType><number>2</number></WindowNumber>
+    <Other/>
+    <WindowNumber/>
+  </WindowNumberList>)");
+  WindowNumberList list(document.Element());
+  ASSERT_EQ(list.WindowNumber.size(), 2U);
+  EXPECT_EQ(list.WindowNumber[0].windowType, "clock");
+  EXPECT_EQ(list.WindowNumber[0].number, 2);
+  EXPECT_EQ(list.WindowNumber[1].windowType, "");
+  EXPECT_EQ(list.WindowNumber[1].number, 0);
+  EXPECT_TRUE(list.present);
+
+  list.Parse(document.Element());
+  EXPECT_EQ(list.WindowNumber.size(), 4U);
+}
+
 constexpr char kMaterialSearchAbility[] = R"(<MaterialSearchProfile>
   <maxTimeSpansNum>11</maxTimeSpansNum>
   <maxMatchResults>12</maxMatchResults>

@@ -4,8 +4,10 @@
 #include "Orvane/records/signage/DeviceCapability.h"
 #include "Orvane/records/signage/IrsSecurityCap.h"
 #include "Orvane/records/signage/Organization.h"
+#include "Orvane/records/signage/PlaySchedule.h"
 #include "Orvane/records/signage/PublishServerCap.h"
 #include "Orvane/records/signage/SecurityAbility.h"
+#include "Orvane/records/signage/TerminalGroupAbility.h"
 #include "Orvane/records/signage/User.h"
 #include "Orvane/records/signage/UserPermissions.h"
 #include "Orvane/records/signage/UserRoleCap.h"
@@ -101,6 +103,45 @@ TEST(PublishServerCap, ReadsEachFeature) {
       {"isSupportTemplateBaseInfoSearch", &Cap::isSupportTemplateBaseInfoSearch},
   };
   ExpectEachFlagIsRead("PublishServerCap", features);
+}
+
+TEST(PublishServerCap, IsPresentThroughAFlagThatReadsFalse) {
+  const PublishServerCap cap(
+      "<PublishServerCap><isSupportSSH>TRUE</isSupportSSH>"
+      "<isSupportTerminalAdbDebug>1</isSupportTerminalAdbDebug></PublishServerCap>");
+
+  EXPECT_TRUE(cap.present);
+  EXPECT_FALSE(cap.isSupportSSH);
+  EXPECT_TRUE(cap.isSupportTerminalAdbDebug);
+}
+
+/// These documents hand their walk the root's first child, which a reply without indentation
+/// makes the first element itself.
+TEST(FirstChildWalks, ReadTheFirstElementOfACompactReply) {
+  PublishServerCap server;
+  server.Parse(
+      "<PublishServerCap><maxStaticMaterialNum>7</maxStaticMaterialNum></PublishServerCap>");
+  EXPECT_EQ(server.maxStaticMaterialNum, 7);
+  EXPECT_TRUE(server.present);
+
+  Organization organization;
+  organization.Parse("<Organization><id>7</id></Organization>");
+  EXPECT_EQ(organization.id, 7);
+  EXPECT_TRUE(organization.present);
+
+  PlaySchedule schedule;
+  schedule.Parse("<PlaySchedule><id>7</id></PlaySchedule>");
+  EXPECT_EQ(schedule.id, 7);
+  EXPECT_TRUE(schedule.present);
+
+  IrsSecurityCap security;
+  security.Parse("<SecurityCap><supportUserNums>7</supportUserNums></SecurityCap>");
+  EXPECT_EQ(security.supportUserNums, 7);
+
+  TerminalGroupAbility group;
+  group.Parse(R"(<TerminalGroups><groupName max="7"/></TerminalGroups>)");
+  EXPECT_EQ(group.groupName.value, 7);
+  EXPECT_TRUE(group.present);
 }
 
 constexpr char kOrganization[] = R"(<Organization>
