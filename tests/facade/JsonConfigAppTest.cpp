@@ -1,5 +1,6 @@
 #include <json/value.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -539,6 +540,24 @@ TEST(JsonConfigApp, HandsOverADataPackageThatNeedsASecondAttempt) {
   }
 }
 
+TEST(JsonConfigApp, HandsOverNoMoreOfAPackageThanItsBuffer) {
+  const std::string bytes("PK\0\1", 4);
+  for (const std::uint32_t claimed : {3U, 5000000U}) {
+    SimulatedDevice device;
+    device.Always({.reply = bytes, .claimedLength = claimed});
+    tagTRV_SDK_XML_CONFIG_OUTPUT out{};
+    const Observed seen =
+        Observe([&](unsigned int& error,
+                    int userId) { return App::GetHFPDDataPackage(out, "a1", error, userId); },
+                device);
+
+    ASSERT_TRUE(seen.result);
+    EXPECT_EQ(out.replyLength, std::min(claimed, 1048576U));
+    EXPECT_EQ(std::string(out.replyBuffer, 3), bytes.substr(0, 3));
+    ::operator delete(out.replyBuffer);
+  }
+}
+
 TEST(JsonConfigApp, SendsNothingForAnArgumentThatNamesNothing) {
   SimulatedDevice device;
   device.RefuseChannels().Always({});
@@ -585,6 +604,36 @@ TEST(JsonConfigApp, LogsAnAudioReplyPastTheLimit) {
   EXPECT_EQ(seen.errors, Texts("[log2.0]JsonConfigApp:getAudioComplianceInfo:TRV_SDK_STDXMLConfig "
                                "failed[errorcode:50-43]."));
   EXPECT_EQ(seen.lastError.code, 0);
+}
+
+TEST(JsonConfigApp, TellsAReplyPastTheLimitFromOtherFailures) {
+  JsonStatus status;
+  const auto email = [&]<class Record>(bool (*query)(Record&, JsonStatus&, unsigned int&, int)) {
+    return Filling<Record>([&status, query](Record& out, unsigned int& error, int userId) {
+      return query(out, status, error, userId);
+    });
+  };
+  const std::pair<const char*, Bound> quiet[] = {
+      {"monitor ports", {[](unsigned int& error, int userId) {
+         return App::getMonitorPortSearchTaskCapability(error, userId);
+       }}},
+      {"alarm lines", Get(App::GetRadarAlarmLineConfiguration)},
+      {"audio libraries", Get(App::GetAudioLibBaseConfig)},
+      {"false-alarm picture", Tell(App::ImportFalseAlarmPic, ImportFalseAlarmParam())},
+      {"misinformation", Send(App::setMisinfoConfirmConfig, MisinfoConfirm())},
+      {"lidar", Get(App::GetRadarSensitivityInfo)},
+      {"e-mail", email(App::getSecurityEmail)},
+      {"e-mail capability", email(App::getSecurityEmailCapability)},
+  };
+
+  for (const auto& [name, operation] : quiet) {
+    SCOPED_TRACE(name);
+    const Observed seen = ExpectGrowth(operation.run, {.step = 16384, .limit = 16384000});
+    EXPECT_FALSE(seen.result);
+    EXPECT_EQ(seen.error, kErrorReplyTooLarge);
+    EXPECT_EQ(seen.errors, Texts());
+    EXPECT_EQ(seen.lastError.code, 0);
+  }
 }
 
 TEST(JsonConfigApp, ReadsRecordedAudioAndAlgorithmPackagesWithTheirOwnReaders) {
