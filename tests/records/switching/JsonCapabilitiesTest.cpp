@@ -18,6 +18,9 @@ TEST(PortPoeInfoListCap, KeepsABadPortAndGoesOn) {
   EXPECT_EQ(cap.PortPOEInfo[2].id, 3);
   EXPECT_EQ(cap.PortPOEInfo[2].enabled.opt, Texts("true", "false"));
   EXPECT_EQ(PortPoeInfoCap(R"({"id": 4})").id, 4);
+  EXPECT_EQ(PortPoeInfoCap("{\"enabled\": {\"@opt\": [\"an\xE9\"]}}").enabled.opt, Texts("an\xE9"))
+      << "a nested element reads the bytes that the device sent";
+
   SurvivesDamage<PortPoeInfoListCap>(kPorts);
   SurvivesDamage<PortPoeInfoCap>(R"({"id": 4, "enabled": {"@opt": [true]}})");
 }

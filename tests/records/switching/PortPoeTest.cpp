@@ -22,6 +22,15 @@ TEST(PortPoe, KeepsAPortThatCannotBeReadAndGoesOn) {
   SurvivesDamage<PortPoeConfiguration>(kPorts);
 }
 
+TEST(PortPoe, APortKeepsTheBytesOfItsNameAsTheDeviceSentThem) {
+  // A name in a code page other than UTF-8, which a second pass through JSON text would mangle.
+  PortPoeConfiguration power;
+  power.Parse("{\"ports\": [{\"ID\": 1, \"portName\": \"h\xE9\xFF\"}]}");
+
+  ASSERT_EQ(power.ports.size(), 1U);
+  EXPECT_EQ(power.ports[0].portName, "h\xE9\xFF");
+}
+
 TEST(PortPoe, WritesTheListThatItRead) {
   constexpr char kList[] = R"({"PortPOEInfoList": [{"PortPOEInfo": {"id": -2, "enabled": true}}]})";
   PortPoeInfoList list;
