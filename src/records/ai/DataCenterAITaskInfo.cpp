@@ -78,13 +78,17 @@ void ReadSources(json::Reader sources, DataCenterAITaskInfoResult& out) {
 class StreamMerger {
  public:
   explicit StreamMerger(std::vector<Source>& sources) : sources_(sources) {
-    for (std::size_t index = 0; index < sources_.size(); ++index) Register(index);
+    for (std::size_t index = 0; index < sources_.size(); ++index) {
+      const Source& source = sources_[index];
+      Register(index, source.channel != 0 || source.sourceKind == Source::kChannel);
+    }
   }
 
   void Merge(json::Reader item) {
     Source stream;
     ReadSmartStream(item, stream);
-    std::size_t byChannel = item["channel"].IsPresent() ? Find(channels_, stream.channel) : kNone;
+    const bool channelGiven = item["channel"].IsPresent();
+    std::size_t byChannel = channelGiven ? Find(channels_, stream.channel) : kNone;
     std::size_t byCode = Find(codes_, stream.cameraIndexCode);
 
     // Values that neither side gave are a match only where there is nothing to mix up or lose.
@@ -103,7 +107,7 @@ class StreamMerger {
       sources_[byChannel].streamID = stream.streamID;
     } else {
       sources_.push_back(std::move(stream));
-      Register(sources_.size() - 1);
+      Register(sources_.size() - 1, channelGiven);
     }
   }
 
@@ -116,11 +120,10 @@ class StreamMerger {
     return entry == indexes.end() ? kNone : entry->second;
   }
 
-  void Register(std::size_t index) {
+  /// `channelGiven` tells a channel 0 that was named from one that nobody named.
+  void Register(std::size_t index, bool channelGiven) {
     const Source& source = sources_[index];
-    if (source.channel != 0 || source.sourceKind == Source::kChannel) {
-      channels_.emplace(source.channel, index);
-    }
+    if (channelGiven) channels_.emplace(source.channel, index);
     if (source.recordID != 0) codes_.emplace(ToString(source.recordID), index);
     if (!source.cameraIndexCode.empty()) codes_.emplace(source.cameraIndexCode, index);
   }

@@ -1,4 +1,5 @@
 #include <limits>
+#include <locale>
 
 #include "Base/StringUtil.h"
 #include "Orvane/records/ai/AIOPPictureTask.h"
@@ -118,6 +119,28 @@ TEST(AIOPPicTaskInfoCap, ReadsSizesPast32Bits) {
 
 TEST(AIOPTask, WritesItsRuleTextByteForByte) {
   EXPECT_EQ(AIOPTask().CreatAIRuleJsonParser(AwkwardTask<AIOPTask>()), kRuleBody);
+}
+
+/// Numbers as a client in a country that writes a decimal comma may have set them.
+struct DecimalComma : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(AIOPTask, WritesPointsWithADecimalPointWhateverTheLocale) {
+  const std::locale before =
+      std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+  auto task = AwkwardTask<AIOPTask>();
+  task.regionPoints.push_back({1234.5F, 0});
+  const std::string rule = AIOPTask().CreatAIRuleJsonParser(task);
+  auto pictures = AwkwardTask<AIOPPictureTask>();
+  pictures.urls = {"/p/1"};
+  const std::string body = AIOPPictureTask().CreatJsonParser(pictures);
+  std::locale::global(before);
+
+  EXPECT_NE(rule.find(R"({"x":1234.500000,"y":0.000000}]}}]})"), std::string::npos) << rule;
+  EXPECT_NE(body.find(R"({"x":0.250000,"y":-0.500000})"), std::string::npos) << body;
 }
 
 constexpr char kRegionRule[] = R"({"EventRule": {"RuleInfo": [{

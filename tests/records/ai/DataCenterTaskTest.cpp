@@ -148,6 +148,14 @@ TEST(DataCenterAITaskInfoResult, ALoneSourceTakesOneStreamThatNamesNoSource) {
   EXPECT_EQ(Summaries(detail.sourceList), Texts("1 0 0 a/s1", "0 0 0 /s2"));
 }
 
+TEST(DataCenterAITaskInfoResult, AStreamOnChannelZeroJoinsAnEarlierOneOnChannelZero) {
+  DataCenterAITaskInfoResult detail;
+  detail.Parse(R"({"smartStreamList": [{"channel": 0, "streamID": "s1"},
+    {"channel": 0, "streamID": "s2"}, {"streamID": "s3"}]})");
+
+  EXPECT_EQ(Summaries(detail.sourceList), Texts("0 0 0 /s2", "0 0 0 /s3"));
+}
+
 TEST(DataCenterAITaskInfoResult, ManyRulesSharedByManyChannelsEndTheReading) {
   const auto channelsRead = [](const std::string& rules) {
     DataCenterAITaskInfoResult detail;
