@@ -202,5 +202,24 @@ TEST(FaceDataSearchResult, ReadsAPage) {
   SurvivesDamage<FaceDataSearchResultCfg>(kPersons);
 }
 
+TEST(FaceDataSearchResult, AnyStatusMakesThePagePresent) {
+  const struct {
+    const char* status;
+    bool succeeded;
+  } kCases[] = {{"OK", true}, {"true", true}, {"ok", false}, {"1", false}, {"false", false}};
+  for (const auto& [status, succeeded] : kCases) {
+    const FaceDataSearchResultCfg page("<FDSearchResult><responseStatus>" + std::string(status) +
+                                       "</responseStatus></FDSearchResult>");
+    EXPECT_TRUE(page.present) << status;
+    EXPECT_EQ(page.responseStatus, succeeded) << status;
+  }
+  const FaceDataSearchResultCfg early(
+      "<FDSearchResult><MatchList><MatchElement><PID>p-6</PID><FDID>lib</FDID></MatchElement>"
+      "<MatchElement><other/></MatchElement></MatchList></FDSearchResult>");
+  ASSERT_EQ(early.matches.size(), 2U);
+  EXPECT_EQ(Texts(early.matches[0].fdid, early.matches[0].pid), Texts("lib", ""));
+  EXPECT_FALSE(early.matches[1].present);
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -182,6 +182,30 @@ TEST(VehicleRecognitionSearchResult, ReadsAPage) {
   SurvivesDamage<VehicleRecognitionSearchResultXML>(text);
 }
 
+TEST(VehicleRecognitionSearchResult, CountsNeitherTheStatusNorAnEmptyRectangle) {
+  const VehicleRecognitionSearchResultXML status(
+      "<VehicleRecognitionSearchResult><responseStatus>OK</responseStatus>"
+      "</VehicleRecognitionSearchResult>");
+  EXPECT_EQ(status.responseStatus, "OK");
+  EXPECT_FALSE(status.present);
+
+  const VehicleRecognitionSearchResultXML page(R"(<VehicleRecognitionSearchResult>
+    <searchID>s-2</searchID><responseStatus>OK</responseStatus>
+    <responseStatusStrg>NO MATCH</responseStatusStrg><numOfMatches>2</numOfMatches>
+    <totalMatches>7</totalMatches>
+    <VehicleModeList><VehicleMode><Rect/></VehicleMode><VehicleMode><user_phone>yes</user_phone>
+    </VehicleMode></VehicleModeList></VehicleRecognitionSearchResult>)");
+  EXPECT_EQ(Texts(page.searchID, page.responseStatusStrg), Texts("s-2", "NO MATCH"));
+  EXPECT_EQ(List(page.numOfMatches, page.totalMatches), List(2, 7));
+  ASSERT_EQ(page.vehicleModeList.size(), 2U);
+  EXPECT_FALSE(page.vehicleModeList[0].present);
+  const VehicleModeResult& phone = page.vehicleModeList[1];
+  EXPECT_TRUE(phone.present);
+  EXPECT_EQ(List(phone.vehicleLogoRecog, phone.vehicleSubLogoRecog, phone.vehicleModel,
+                 phone.similarity, phone.channelID),
+            List(-1, -1, -1, -1, -1));
+}
+
 TEST(VehicleRecognitionTargetsList, IsFetchedInOneAttempt) {
   const std::string text =
       "<VehicleRecognitionTargetsList><VehicleRecognitionTarget/><VehicleRecognitionTarget>" +
