@@ -99,6 +99,28 @@ TEST(FaceDataLibraryCap, ADeniedFeatureReadsAsFalse) {
   }
 }
 
+TEST(FaceDataLibraryCap, AFaceModeTellsItsSimilarityAndTheCountThatFollowsIt) {
+  struct Row {
+    const char* modes;
+    bool hasSimilarity;
+    bool hasMaxResultNum;
+  };
+  for (const Row& row : {
+           Row{"<FaceMode/><maxResultNum>5</maxResultNum>", true, true},
+           Row{"<FaceMode><maxResultNum>5</maxResultNum></FaceMode>", true, false},
+           Row{"<maxResultNum>5</maxResultNum>", false, true},
+           Row{"<maxResultNum>5</maxResultNum><FaceMode/>", true, false},
+       }) {
+    const FaceDataLibraryCap cap(std::string("<FDLibCap><FCSearchDescription><FaceModeCap>") +
+                                 row.modes + "</FaceModeCap></FCSearchDescription></FDLibCap>");
+    const FCSearchDescription& compare = cap.fcSearchDescription;
+    EXPECT_EQ(List(compare.hasSimilarity, compare.similarity.present, compare.hasMaxResultNum),
+              List(row.hasSimilarity, false, row.hasMaxResultNum))
+        << row.modes;
+    EXPECT_EQ(compare.maxResultNum, row.hasMaxResultNum ? 5 : 0) << row.modes;
+  }
+}
+
 TEST(FDLibCapAbility, FillsBothRecordsFromOneAttempt) {
   FDLibCapAbility ability;
   FaceDataLibraryCap cap;
