@@ -140,6 +140,10 @@ TEST(FDLibCapAbility, FillsBothRecordsFromOneAttempt) {
   EXPECT_EQ(refused.error, 43U);
   EXPECT_EQ(refused.requests.size(), 1U);
   EXPECT_FALSE(refused.result || ability.present || cap.present);
+  const Observed unsupported = Refused(fetch, 1000);
+  EXPECT_EQ(unsupported.error, 1000U) << "this fetcher keeps the SDK's number";
+  EXPECT_EQ(unsupported.lastError.code, 1000);
+  EXPECT_EQ(unsupported.errors, Texts("TRV_SDK_STDXMLConfig failed, [50]-[1000]."));
 
   EXPECT_TRUE(Answered(fetch, R"(<FDLibCap>
     <FCSearchDescription><eventType opt="match"/></FCSearchDescription></FDLibCap>)")
