@@ -56,11 +56,13 @@ void FDSearchDescription::Parse(xmlNode* first) {
 }
 
 void FCSearchDescription::Parse(xmlNode* first) {
-  const auto readMode = [&](xml::Cursor mode) {
-    mode.Read("similarity", similarity).NoteFound(hasSimilarity);
-  };
+  const auto readMode = [&](xml::Cursor mode) { mode.Read("similarity", similarity); };
+  // A face mode tells its similarity even when it leaves the range out.
   const auto readModeCap = [&](xml::Cursor cap) {
-    cap.Inside("FaceMode", readMode).Read("maxResultNum", maxResultNum).NoteFound(hasMaxResultNum);
+    cap.Inside("FaceMode", readMode)
+        .NoteFound(hasSimilarity)
+        .Read("maxResultNum", maxResultNum)
+        .NoteFound(hasMaxResultNum);
   };
   xml::Siblings(first, present)
       .Read("eventType", eventType, xml::kPresentOnHit)

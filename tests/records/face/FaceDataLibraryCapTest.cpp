@@ -99,6 +99,28 @@ TEST(FaceDataLibraryCap, ADeniedFeatureReadsAsFalse) {
   }
 }
 
+TEST(FaceDataLibraryCap, AFaceModeTellsItsSimilarityAndTheCountThatFollowsIt) {
+  struct Row {
+    const char* modes;
+    bool hasSimilarity;
+    bool hasMaxResultNum;
+  };
+  for (const Row& row : {
+           Row{"<FaceMode/><maxResultNum>5</maxResultNum>", true, true},
+           Row{"<FaceMode><maxResultNum>5</maxResultNum></FaceMode>", true, false},
+           Row{"<maxResultNum>5</maxResultNum>", false, true},
+           Row{"<maxResultNum>5</maxResultNum><FaceMode/>", true, false},
+       }) {
+    const FaceDataLibraryCap cap(std::string("<FDLibCap><FCSearchDescription><FaceModeCap>") +
+                                 row.modes + "</FaceModeCap></FCSearchDescription></FDLibCap>");
+    const FCSearchDescription& compare = cap.fcSearchDescription;
+    EXPECT_EQ(List(compare.hasSimilarity, compare.similarity.present, compare.hasMaxResultNum),
+              List(row.hasSimilarity, false, row.hasMaxResultNum))
+        << row.modes;
+    EXPECT_EQ(compare.maxResultNum, row.hasMaxResultNum ? 5 : 0) << row.modes;
+  }
+}
+
 TEST(FDLibCapAbility, FillsBothRecordsFromOneAttempt) {
   FDLibCapAbility ability;
   FaceDataLibraryCap cap;
@@ -118,6 +140,10 @@ TEST(FDLibCapAbility, FillsBothRecordsFromOneAttempt) {
   EXPECT_EQ(refused.error, 43U);
   EXPECT_EQ(refused.requests.size(), 1U);
   EXPECT_FALSE(refused.result || ability.present || cap.present);
+  const Observed unsupported = Refused(fetch, 1000);
+  EXPECT_EQ(unsupported.error, 1000U) << "this fetcher keeps the SDK's number";
+  EXPECT_EQ(unsupported.lastError.code, 1000);
+  EXPECT_EQ(unsupported.errors, Texts("TRV_SDK_STDXMLConfig failed, [50]-[1000]."));
 
   EXPECT_TRUE(Answered(fetch, R"(<FDLibCap>
     <FCSearchDescription><eventType opt="match"/></FCSearchDescription></FDLibCap>)")

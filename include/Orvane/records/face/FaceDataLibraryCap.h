@@ -97,7 +97,7 @@ struct ORVANE_API FCSearchDescription {
   int maxResultNum = 0;
   bool hasMaxResultNum = false;
   MinMaxElement similarity;
-  bool hasSimilarity = false;
+  bool hasSimilarity = false;  ///< Whether a face mode was reported, with or without a range.
 };
 
 /// What a device's face libraries can hold, and how they can be searched.
