@@ -40,5 +40,14 @@ TEST(RemoteControlAbility, ReportsAReplyPastTheLimit) {
                                "[user], error code = [43]"));
 }
 
+TEST(RemoteControlAbility, TakesOnlyTheWordTrueButCountsAnyFlag) {
+  const RemoteControlAbility read(
+      "<RemoteControlAbility><TeleControl><alarm>1</alarm></TeleControl></RemoteControlAbility>");
+
+  EXPECT_TRUE(read.present);
+  EXPECT_TRUE(read.teleControl.present);
+  EXPECT_FALSE(read.teleControl.alarm);
+}
+
 }  // namespace
 }  // namespace Orvane

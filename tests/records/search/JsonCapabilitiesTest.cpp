@@ -15,10 +15,9 @@ TEST(TextSearchCap, ReadsTheModelAndTheLimits) {
   EXPECT_EQ(TextSearchCap(kLimits).isSupportVroSeekImageModel, 1);
 
   SearchTextTaskStatusCap status(kLimits);
-  EXPECT_EQ(status.maxResultsMax, 0) << "the constructor ignores its text";
-  status.Parse(kLimits);
-  status.Parse("{}");
   EXPECT_EQ(status.maxResultsMax, 50);
+  status.Parse("{}");
+  EXPECT_EQ(status.maxResultsMax, 50) << "a document without the limit keeps it";
   SurvivesDamage<TextSearchCap>(kLimits);
   SurvivesDamage<SearchTextTaskStatusCap>(kLimits);
 }

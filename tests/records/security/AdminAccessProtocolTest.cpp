@@ -45,5 +45,19 @@ TEST(AdminAccessProtocol, AnEntryWithoutAPortOnlySetsEnabled) {
   EXPECT_EQ(access.httpsPort, 8443);
 }
 
+TEST(AdminAccessProtocol, TakesOnlyTheExactNamesInTheirOrder) {
+  for (const char* entry :
+       {"<enabled>true</enabled><protocol>HTTP </protocol><portNo>80</portNo>",
+        "<enabled>true</enabled><protocol>RTSP</protocol><portNo>80</portNo>",
+        "<protocol>HTTP</protocol><enabled>true</enabled><portNo>80</portNo>"}) {
+    const AdminAccessProtocolXML read(
+        std::string("<AdminAccessProtocolList><AdminAccessProtocol>") + entry +
+        "</AdminAccessProtocol></AdminAccessProtocolList>");
+    EXPECT_FALSE(read.present) << entry;
+    EXPECT_FALSE(read.httpEnabled) << entry;
+    EXPECT_EQ(read.httpPort, -1) << entry;
+  }
+}
+
 }  // namespace
 }  // namespace Orvane

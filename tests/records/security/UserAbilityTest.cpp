@@ -146,5 +146,16 @@ TEST(SecurityCap, ReportsAReplyPastTheLimit) {
   EXPECT_EQ(seen.errors, Texts());
 }
 
+TEST(UserAbility, TakesOnlyTheWordTrueForAnAddressButCountsIt) {
+  const UserAbility read(R"(<UserAbility><UserNet>
+    <IPV4Address>1</IPV4Address><MACAddress>true</MACAddress>
+  </UserNet></UserAbility>)");
+
+  EXPECT_TRUE(read.present);
+  EXPECT_TRUE(read.userNet.present);
+  EXPECT_FALSE(read.userNet.ipv4Address);
+  EXPECT_TRUE(read.userNet.macAddress);
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -250,5 +250,23 @@ TEST(SwitchSearches, ReadTheTopologyLimit) {
   SurvivesDamage<SwitchTopologySearchCap>(reply);
 }
 
+TEST(SwitchCapAbility, CountsOneAsTrueAndAnEmptyLinkElementAsFound) {
+  struct Case {
+    const char* text;
+    bool supported;
+  };
+  for (const Case& flag : {Case{"true", true}, Case{"1", true}, Case{"TRUE", false},
+                           Case{"yes", false}, Case{"", false}}) {
+    const SwitchCapAbility read(std::string("<SwitchesCap><isSupportBasicInfo>") + flag.text +
+                                "</isSupportBasicInfo></SwitchesCap>");
+    EXPECT_TRUE(read.present) << flag.text;
+    EXPECT_EQ(read.isSupportBasicInfo, flag.supported) << flag.text;
+  }
+
+  const SwitchCapAbility bare("<SwitchesCap><SupportLLDP/></SwitchesCap>");
+  EXPECT_TRUE(bare.present);
+  EXPECT_FALSE(bare.supportLLDP.present);
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -28,9 +28,9 @@ struct ORVANE_API AsynSearchByTextTaskParamCap {
   JsonStatus status;
 };
 
-/// The limits of asking for the results of such a task. The constructor ignores its text.
+/// The limits of asking for the results of such a task.
 struct ORVANE_API SearchTextTaskStatusCap {
-  explicit SearchTextTaskStatusCap(const std::string& /*ignored*/ = "") {}
+  explicit SearchTextTaskStatusCap(const std::string& text = "") { Parse(text); }
   void Parse(const std::string& text);
 
   int maxResultsMax = 0;
