@@ -6,7 +6,9 @@ namespace Orvane {
 namespace xml {
 namespace {
 
-std::string Namespace() { return "xmlns=\"" + EscapeXmlText(kSchemaNamespace) + '"'; }
+std::string Namespace(std::string_view schema = kSchemaNamespace) {
+  return "xmlns=\"" + EscapeXmlText(std::string(schema)) + '"';
+}
 
 xmlNode* NewElement(const char* name) {
   Initialise();
@@ -22,7 +24,9 @@ bool IsName(std::string_view text) {
          xmlValidateName(Bytes(name.c_str()), 0) == 0;
 }
 
-std::string VersionThenNamespace() { return kVersion + (' ' + Namespace()); }
+std::string VersionThenNamespace(std::string_view schema) {
+  return kVersion + (' ' + Namespace(schema));
+}
 
 std::string NamespaceThenVersion() { return Namespace() + ' ' + kVersion; }
 

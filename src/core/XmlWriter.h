@@ -35,7 +35,7 @@ inline constexpr std::string_view kOneLine = "";
 
 // The usual attributes of a root.
 inline constexpr char kVersion[] = R"(version="2.0")";
-std::string VersionThenNamespace();
+std::string VersionThenNamespace(std::string_view schema = kSchemaNamespace);
 std::string NamespaceThenVersion();
 /// `VersionThenNamespace` with a blank after "xmlns=".
 std::string VersionThenSpacedNamespace();

@@ -6,8 +6,8 @@
 
 namespace Orvane {
 
-std::string VersionThenNamespace() {
-  return std::string(R"(version="2.0" xmlns=")") + kSchemaNamespace + '"';
+std::string VersionThenNamespace(std::string_view schema) {
+  return std::string(R"(version="2.0" xmlns=")") + std::string(schema) + '"';
 }
 
 std::string NamespaceThenVersion() {

@@ -4,9 +4,11 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Orvane/core/Elements.h"
+#include "core/BuildSettings.h"
 
 namespace Orvane {
 
@@ -31,7 +33,7 @@ Element Range(int min, int max) {
 }
 
 /// The attributes of a document's root, in the two orders in which bodies have them.
-std::string VersionThenNamespace();
+std::string VersionThenNamespace(std::string_view schema = kSchemaNamespace);
 std::string NamespaceThenVersion();
 
 void PrintTo(const MinMaxElement& range, std::ostream* out);

@@ -51,7 +51,7 @@ void ReadMatch(xmlNode* element, CSElement& out) {
 
 std::string CSDescription::make() const {
   return xml::Lines(xml::kCrLf)
-      .Open("CountingStatisticsDescription", xml::VersionThenNamespace())
+      .Open("CountingStatisticsDescription", xml::VersionThenNamespace(kCountingSchemaNamespace))
       .Leaf("statisticType", WordFor(statisticType, kStatisticTypes))
       .Leaf("reportType", WordFor(reportType, kReportTypes))
       .Open("timeSpanList")

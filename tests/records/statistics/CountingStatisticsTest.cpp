@@ -8,7 +8,8 @@ namespace {
 TEST(CountingStatistics, WritesAQuery) {
   const CSDescription query{1, 4, "2024-05-01 08:00 Z", "2024-05-02", "hour", {1, -2}};
 
-  EXPECT_EQ(query.make(), "<CountingStatisticsDescription " + VersionThenNamespace() +
+  EXPECT_EQ(query.make(), "<CountingStatisticsDescription " +
+                              VersionThenNamespace(kCountingSchemaNamespace) +
                               ">\r\n<statisticType>exitnum</statisticType>\r\n"
                               "<reportType>yearly</reportType>\r\n<timeSpanList>\r\n<timeSpan>\r\n"
                               "<startTime>2024-05-01T08:00 Z</startTime>\r\n"
