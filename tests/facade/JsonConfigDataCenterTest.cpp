@@ -71,6 +71,11 @@ TEST(DataCenter, SearchesByMonitorPortOnlyWhereTheDeviceSaysSo) {
   const DataCenterTaskCond search{.maxResults = 5};
   for (const auto& [capability, line] :
        {std::pair(QorNetSDK::Response{kByPort}, kPortSearch),
+        std::pair(QorNetSDK::Response{R"({"MonitorPortCap": {"isSuportSearchTask": 1}})"},
+                  kPortSearch),
+        std::pair(QorNetSDK::Response{R"({"MonitorPortCap": {"isSuportSearchTask": "true"}})"},
+                  kSearch),
+        std::pair(QorNetSDK::Response{R"({"MonitorPortCap": null})"}, kSearch),
         std::pair(QorNetSDK::Response{R"({"MonitorPortCap": {}})"}, kSearch),
         std::pair(QorNetSDK::Response{"<html>"}, kSearch), std::pair(kFailure, kSearch)}) {
     SimulatedDevice device;

@@ -294,6 +294,20 @@ TEST(WinMaterialInfoOpt, JoinsItsTypesAnewWithEachReading) {
   EXPECT_EQ(types.allTypes, Texts("picture", "video", "rss", "clock"));
 }
 
+TEST(RGBValueColor, IsPresentThroughItsValueElementWhateverItHolds) {
+  EXPECT_TRUE(RGBValueColor(XmlFixture("<FontColor><RGB/></FontColor>").Element()).present);
+  EXPECT_FALSE(RGBValueColor(XmlFixture("<FontColor><rgb>3</rgb></FontColor>").Element()).present);
+}
+
+TEST(Position, IsNotPresentThroughEmptyRanges) {
+  EXPECT_FALSE(Position(XmlFixture(R"(<Position><positionX min="0" max="0"/>
+    <width min="0" max="0"/></Position>)")
+                            .Element())
+                   .present);
+  EXPECT_TRUE(
+      Position(XmlFixture(R"(<Position><width min="0" max="9"/></Position>)").Element()).present);
+}
+
 TEST(ItemStyleList, TakesTheSizeOnlyFromAnElementOfItsOwnName) {
   const ItemStyleList other(
       XmlFixture(R"(<Other size="3"><ItemStyle><id>7</id></ItemStyle></Other>)").Element());
