@@ -147,6 +147,15 @@ TEST(HFPDSearchTask, ReadsFrequentPersonsWithTheirMatches) {
   SurvivesDamage<HFPDSearchTaskResult>(reply);
 }
 
+TEST(HFPDSearchTask, ANullFaceListIsNone) {
+  const HFPDSearchTaskResult page(
+      R"({"HFPDSearchResult": {"targetInfo": [{"FaceInfo": null, "occurrences": 2}, null]}})");
+
+  ASSERT_EQ(page.targetInfo.size(), 2U);
+  EXPECT_FALSE(page.targetInfo[0].hasFaceInfo || page.targetInfo[1].hasFaceInfo);
+  EXPECT_EQ(List(page.targetInfo[0].occurrences, page.targetInfo[1].occurrences), List(2, 0));
+}
+
 TEST(LFPDSearchTask, ReadsThePersonFromTheResultItself) {
   const std::string reply = R"({"LFPDSearchResult": {"totalMatches": 30, "targetInfo": [
     {"recordDataIndex": "r-1", "occurrences": 2, "analysisTime": "08:00", )" +
@@ -214,6 +223,17 @@ TEST(HFPDExportResult, SuccessIsThatOfTheLastText) {
   EXPECT_TRUE(HFPDExportResult("{}").success);
   SurvivesDamage<HFPDExportResult>(kReply);
   SurvivesDamage<LFPDExportResult>(kReply);
+}
+
+TEST(HFPDExportResult, AFailureKeepsWhatWasReadBeforeIt) {
+  HFPDExportResult frequent(R"({"progress": 50, "URL": "/export/1"})");
+  LFPDExportResult rare(R"({"progress": 50, "URL": "/export/1"})");
+
+  frequent.Parse(R"({"progress": 70, "URL": {}})");
+  rare.Parse(R"({"progress": 70, "URL": ["/export/2"]})");
+  EXPECT_EQ(List(frequent.progress, rare.progress), List(70, 70));
+  EXPECT_EQ(Texts(frequent.URL, rare.URL), Texts("/export/1", "/export/1"));
+  EXPECT_FALSE(frequent.success || rare.success);
 }
 
 }  // namespace

@@ -217,6 +217,21 @@ TEST(EventSearchAsync, ReadsAPageUpToABadEvent) {
   SurvivesDamage<EventSearchAsyncResult>(reply);
 }
 
+TEST(EventSearchAsync, AMissingKeyClearsButNoTextKeepsWhatWasRead) {
+  EventSearchAsyncTask task(R"({"TaskInfo": {"taskID": "t-1"}})");
+  task.Parse(R"({"statusCode": 4})");
+  EXPECT_EQ(task.taskID, "");
+  EXPECT_EQ(task.status.statusCode, 4);
+
+  EventSearchAsyncResult page(R"({"statusCode": 1, "SearchResult": {"numOfMatches": 2,
+    "ResultList": [{"time": "08:00"}]}})");
+  for (const char* text : {"", "{broken"}) {
+    page.Parse(text);
+    EXPECT_EQ(List(page.status.statusCode, page.numOfMatches), List(0, 2)) << text;
+    EXPECT_EQ(page.ResultList.size(), 1U) << text;
+  }
+}
+
 TEST(CityManagementSearch, WritesOnlyTheLimitsThatAreSet) {
   CityManagementSearchCondition search;
   EXPECT_TRUE(SameJson(search.CreatJsonParser(search), R"({"SearchDescription": {
