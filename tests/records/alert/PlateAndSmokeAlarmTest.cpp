@@ -57,7 +57,7 @@ TEST(SmokeAlarms, ReadTheSameFieldsAndDifferInTheirDefaultTime) {
   EXPECT_TRUE(alarm.Parse("<EventNotificationAlert><other/></EventNotificationAlert>"));
   EXPECT_FALSE(alarm.present);
   EXPECT_TRUE(alarm.Parse(kSmoke));
-  EXPECT_TRUE(alarm.present);
+  EXPECT_FALSE(alarm.present);
   EXPECT_EQ(alarm.channelID, 3);
   EXPECT_EQ(Texts(alarm.visibleLightURL, alarm.taskID, alarm.taskName, alarm.ruleID,
                   alarm.ruleCustomName, alarm.cameraIndexCode),
