@@ -67,5 +67,27 @@ TEST(SmokeAlarms, ReadTheSameFieldsAndDifferInTheirDefaultTime) {
   SurvivesDamage<SmokeDetectionAlarmInfo>(kSmoke);
 }
 
+TEST(SmokeAlarms, ReadOnlyForwardFromTheLastElementFound) {
+  const struct {
+    const char* children;
+    int channel;
+    const char* ruleID;
+    const char* cameraIndexCode;
+  } cases[] = {
+      {"<cameraIndexCode>c</cameraIndexCode><channelID>3</channelID>", 3, "", ""},
+      {"<channelID>3</channelID><cameraIndexCode>c</cameraIndexCode>", 3, "", "c"},
+      {"<cameraIndexCode>c</cameraIndexCode>", -1, "", "c"},
+      {"<taskInfo><ruleID>r</ruleID></taskInfo><cameraIndexCode>c</cameraIndexCode>", -1, "r", "c"},
+  };
+  for (const auto& [children, channel, ruleID, cameraIndexCode] : cases) {
+    SCOPED_TRACE(children);
+    const SmokeDetectionAlarmInfo alarm(std::string("<EventNotificationAlert>") + children +
+                                        "</EventNotificationAlert>");
+    EXPECT_EQ(alarm.channelID, channel);
+    EXPECT_EQ(Texts(alarm.ruleID, alarm.cameraIndexCode), Texts(ruleID, cameraIndexCode));
+    EXPECT_FALSE(alarm.present);
+  }
+}
+
 }  // namespace
 }  // namespace Orvane
