@@ -13,7 +13,7 @@ bool SmokeAlarmMessage::Parse(const std::string& text) {
         .Read("ruleCustomName", ruleCustomName);
   };
   return xml::ReadDocument(text, "EventNotificationAlert", [&](xmlNode* root) {
-    xml::Children(root, present)
+    xml::Children(root)
         .Read("channelID", channelID)
         .Read("dateTime", dateTime, ReadAlarmTime)
         .Read("visibleLightURL", visibleLightURL)

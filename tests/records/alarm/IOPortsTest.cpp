@@ -95,6 +95,29 @@ TEST(CIOOutputPorts, ReadsEveryPort) {
   SurvivesDamage<CIOOutputPorts>(kOutputs);
 }
 
+TEST(IOPorts, ReadChildrenOnlyInTheirOrderAndAppend) {
+  const CScheduleNode schedule(
+      "<Schedule><HolidayBlockList><TimeBlock/></HolidayBlockList>"
+      "<TimeBlockList><TimeBlock><dayOfWeek>1</dayOfWeek></TimeBlock></TimeBlockList></Schedule>");
+  EXPECT_EQ(schedule.timeBlockList.size(), 1U);
+  EXPECT_TRUE(schedule.holidayBlockList.empty());
+
+  const CIODescriptorNode host(
+      "<IODescriptor><managePortNo>5</managePortNo><ipv6Address>::1</ipv6Address></IODescriptor>");
+  EXPECT_EQ(host.managePortNo, -1);
+  EXPECT_EQ(host.ipv6Address, "::1");
+
+  const DeviceIOCapability counts(
+      "<IOCap><IOOutputPortNums>4</IOOutputPortNums><IOInputPortNums>8</IOInputPortNums></IOCap>");
+  EXPECT_EQ(List(counts.ioInputPortNums, counts.ioOutputPortNums), List(8, 0));
+
+  CIOOutputPorts outputs(kOutputs);
+  outputs.Parse("<IOOutputPortList><IOOutputPort><id>9</id></IOOutputPort></IOOutputPortList>");
+  ASSERT_EQ(outputs.ports.size(), 2U);
+  EXPECT_EQ(List(outputs.ports[0].id, outputs.ports[1].id), List(2, 9));
+  EXPECT_TRUE(CIOInputPortNode("<IOInputPort><enabled>1</enabled></IOInputPort>").enabled);
+}
+
 TEST(IOPorts, EachNestedRecordReadsItsOwnElementAsADocument) {
   EXPECT_EQ(CIOInputPortNode("<IOInputPort><id>1</id></IOInputPort>").id, 1);
   EXPECT_EQ(CCombinationAlarm("<CombinationAlarm><channel>2</channel></CombinationAlarm>").channel,

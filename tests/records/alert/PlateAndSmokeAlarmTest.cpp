@@ -57,7 +57,7 @@ TEST(SmokeAlarms, ReadTheSameFieldsAndDifferInTheirDefaultTime) {
   EXPECT_TRUE(alarm.Parse("<EventNotificationAlert><other/></EventNotificationAlert>"));
   EXPECT_FALSE(alarm.present);
   EXPECT_TRUE(alarm.Parse(kSmoke));
-  EXPECT_TRUE(alarm.present);
+  EXPECT_FALSE(alarm.present);
   EXPECT_EQ(alarm.channelID, 3);
   EXPECT_EQ(Texts(alarm.visibleLightURL, alarm.taskID, alarm.taskName, alarm.ruleID,
                   alarm.ruleCustomName, alarm.cameraIndexCode),
@@ -65,6 +65,28 @@ TEST(SmokeAlarms, ReadTheSameFieldsAndDifferInTheirDefaultTime) {
   EXPECT_EQ(SmokeFireDetectionAlarmInfo(kSmoke).dateTime, 60);
   EXPECT_EQ(SmokeDetectionAlarmInfo(kSmoke).dateTime, 60);
   SurvivesDamage<SmokeDetectionAlarmInfo>(kSmoke);
+}
+
+TEST(SmokeAlarms, ReadOnlyForwardFromTheLastElementFound) {
+  const struct {
+    const char* children;
+    int channel;
+    const char* ruleID;
+    const char* cameraIndexCode;
+  } cases[] = {
+      {"<cameraIndexCode>c</cameraIndexCode><channelID>3</channelID>", 3, "", ""},
+      {"<channelID>3</channelID><cameraIndexCode>c</cameraIndexCode>", 3, "", "c"},
+      {"<cameraIndexCode>c</cameraIndexCode>", -1, "", "c"},
+      {"<taskInfo><ruleID>r</ruleID></taskInfo><cameraIndexCode>c</cameraIndexCode>", -1, "r", "c"},
+  };
+  for (const auto& [children, channel, ruleID, cameraIndexCode] : cases) {
+    SCOPED_TRACE(children);
+    const SmokeDetectionAlarmInfo alarm(std::string("<EventNotificationAlert>") + children +
+                                        "</EventNotificationAlert>");
+    EXPECT_EQ(alarm.channelID, channel);
+    EXPECT_EQ(Texts(alarm.ruleID, alarm.cameraIndexCode), Texts(ruleID, cameraIndexCode));
+    EXPECT_FALSE(alarm.present);
+  }
 }
 
 }  // namespace

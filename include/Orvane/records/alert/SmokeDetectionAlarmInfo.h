@@ -11,7 +11,7 @@ struct ORVANE_API SmokeAlarmMessage {
   /// True for any well-formed alert, whichever fields it holds.
   bool Parse(const std::string& text);
 
-  bool present = false;  ///< Whether any field was read.
+  bool present = false;  ///< Never set; go by the result of `Parse`.
   int channelID = -1;
   std::string cameraIndexCode;
   long long dateTime = 0;  ///< Seconds since 1970.
