@@ -244,5 +244,56 @@ TEST(NodeInfoList, ReadsNodesPastABadOne) {
   SurvivesDamage<NodeInfoList>(kNodes);
 }
 
+TEST(AccessPoints, AKeyThatIsNullOrMissingKeepsWhatTheRecordHeld) {
+  APInfo point;
+  point.Parse(
+      R"({"deviceName": "door", "model": "M1", "serialNumber": "S1", "macAddress": "02:01"})");
+  point.Parse(R"({"deviceName": null, "model": null, "serialNumber": null, "macAddress": null})");
+  EXPECT_EQ(Texts(point.deviceName, point.model, point.serialNumber, point.macAddress),
+            Texts("door", "M1", "S1", "02:01"));
+
+  APGroupInfo group;
+  group.Parse(R"({"APGroupName": "lobby"})");
+  group.Parse(R"({"APGroupName": null})");
+  EXPECT_EQ(group.APGroupName, "lobby");
+
+  ApInfo state;
+  state.Parse(R"({"apName": "door", "apStatus": "online", "apUpTime": 600, "memoryUsage": 22})");
+  state.Parse(R"({"apName": null, "apUpTime": null})");
+  EXPECT_EQ(Texts(state.apName, state.apStatus), Texts("door", "online"));
+  EXPECT_EQ(List(state.apUpTime, state.memoryUsage), List(600, 22));
+
+  BssParaCfgInfo network;
+  network.Parse(R"({"id": "b", "ssid": "guests", "hideSsid": true, "maxClientNum": 64,
+    "wirelessSecurity": {"securityMode": "WPA2"}})");
+  network.Parse(R"({"id": null, "ssid": null, "hideSsid": null, "maxClientNum": null,
+    "wirelessSecurity": {}})");
+  EXPECT_EQ(Texts(network.id, network.ssid, network.security.securityMode),
+            Texts("b", "guests", "WPA2"));
+  EXPECT_TRUE(network.hideSsid);
+  EXPECT_EQ(network.maxClientNum, 64);
+
+  RfParaCfg radio;
+  radio.Parse(R"({"rfSwitch": true, "country": "NZ", "channel": 6})");
+  radio.Parse(R"({"rfSwitch": null, "country": null})");
+  EXPECT_TRUE(radio.rfSwitch);
+  EXPECT_EQ(radio.country, "NZ");
+  EXPECT_EQ(radio.channel, 6);
+
+  NodeInfo node;
+  node.Parse(R"({"NodeInfo": {"serialNumber": "S1", "led": 1, "bssidAband": "02:04"}})");
+  node.Parse(R"({"NodeInfo": {"serialNumber": null, "led": null}})");
+  node.Parse(R"({"serialNumber": "outside its object"})");
+  EXPECT_EQ(Texts(node.serialNumber, node.bssidAband), Texts("S1", "02:04"));
+  EXPECT_EQ(node.led, 1);
+
+  assocInfo peer;
+  peer.Parse(R"({"assocSn": "S2", "wl5gRssi": -60, "wired": true})");
+  peer.Parse(R"({"assocSn": null, "wl5gRssi": null, "wired": null})");
+  EXPECT_EQ(peer.assocSn, "S2");
+  EXPECT_EQ(peer.wl5gRssi, -60);
+  EXPECT_TRUE(peer.wired);
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -82,5 +82,21 @@ TEST(TerminalInfoList, IsWrittenAsItWasRead) {
   SurvivesDamage<TerminalInfoList>(kTerminals);
 }
 
+TEST(BssClientInfoList, AKeyThatIsNullOrMissingKeepsWhatTheRecordHeld) {
+  BssClientInfo network;
+  network.Parse(R"({"ssid": "guests", "clientNum": 7})");
+  network.Parse(R"({"ssid": null, "clientNum": null})");
+  EXPECT_EQ(network.ssid, "guests");
+  EXPECT_EQ(network.clientNum, 7);
+
+  BssTerminalInfo terminal;
+  terminal.Parse(R"({"iP": "192.0.2.1", "rssi": -50, "sendRate": 2.5, "connectTime": 60})");
+  terminal.Parse(R"({"iP": null, "ip": "192.0.2.9", "rssi": null, "sendRate": null})");
+  EXPECT_EQ(terminal.iP, "192.0.2.1");
+  EXPECT_EQ(terminal.rssi, -50);
+  EXPECT_EQ(terminal.sendRate, 2.5);
+  EXPECT_EQ(terminal.connectTime, 60);
+}
+
 }  // namespace
 }  // namespace Orvane
