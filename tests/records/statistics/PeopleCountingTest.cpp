@@ -77,6 +77,18 @@ TEST(PeopleCounting, AGroupsCountIsThoseWhoEnteredLessThoseWhoLeft) {
   SurvivesDamage<PCDeviceGroupResult>(kGroupPage);
 }
 
+TEST(PeopleCounting, AValueThatIsNotReadableEndsTheGroupPage) {
+  PCDeviceGroupResult page(R"({"MatchList": [{"groupID": "g-1"},
+    {"groupID": "g-2", "GenderCountingList": [{"genderValue": {}}]}, {"groupID": "g-3"}]})");
+  ASSERT_EQ(page.MatchList.size(), 1U) << "the match being read is dropped, later ones unread";
+  EXPECT_EQ(page.MatchList[0].groupID, "g-1");
+
+  page.Parse(R"({"responseStatusStrg": "MORE", "numOfMatches": "2", "MatchList": [{}]})");
+  EXPECT_EQ(page.responseStatusStrg, "MORE");
+  EXPECT_EQ(page.numOfMatches, 0);
+  EXPECT_EQ(page.MatchList.size(), 1U);
+}
+
 TEST(PeopleCounting, EachGenderAndAgeHasItsOwnMembers) {
   const auto entries = [](const std::string& key, const std::vector<std::string>& words,
                           int number) {
@@ -189,6 +201,18 @@ TEST(PeopleCounting, EachMatchOfADeviceStartsFromZero) {
   EXPECT_EQ(counts(page.matchList[1]), List(0, 7, 0, 0, 0, 0));
   SurvivesDamage(kDevicePage,
                  [](const std::string& text) { PCDeviceResult().Parse(text.c_str()); });
+}
+
+TEST(PeopleCounting, ADeviceReplyOfAnotherKindChangesNothing) {
+  PCDeviceResult page(kDevicePage);
+  for (const char* other :
+       {"<OtherResult><responseStatusStrg>OK</responseStatusStrg><matchList><matchElement/>"
+        "</matchList></OtherResult>",
+        "<CountingStatisticsResult><responseStatusStrg>OK</responseStatusStrg><matchList>"}) {
+    page.Parse(other);
+    EXPECT_EQ(page.responseStatusStrg, "MORE") << other;
+    EXPECT_EQ(page.matchList.size(), 2U) << other;
+  }
 }
 
 }  // namespace
