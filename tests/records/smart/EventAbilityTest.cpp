@@ -180,12 +180,31 @@ TEST(EventAbility, CountsAnyListOfOptionsButNoUnreportedNumber) {
       {R"(<Track><trackEnable attri="true"/></Track>)", true},
       {R"(<Track><trackEnable opt="false,true"/></Track>)", true},
       {R"(<AlarmIn><alarmHandleType opt=""/></AlarmIn>)", true},
+      {"<FaceDetection><triggerRecord>1</triggerRecord></FaceDetection>", true},
+      {"<TraversingVirtualPlane><AlertLine/><AlertLine/></TraversingVirtualPlane>", false},
   };
   for (const auto& [content, present] : cases) {
     const EventAbility ability("<EventAbility>" + content + "</EventAbility>");
     EXPECT_EQ(ability.present, present) << content;
     EXPECT_FALSE(ability.track.trackEnable) << content;
   }
+}
+
+TEST(EventAbility, SomeTextFlagsFollowTheTextAndOthersOnlyTurnOn) {
+  EventAbility ability(kEventAbility);
+  ability.Parse(R"(<EventAbility>
+    <FaceDetection><triggerRecord>false</triggerRecord></FaceDetection>
+    <Track><ManualTrace><enabled>false</enabled></ManualTrace></Track>
+    <SceneChangeDetection>
+      <sceneChangeDetectionRecord>TRUE</sceneChangeDetectionRecord>
+    </SceneChangeDetection>
+    <VCADetection><preset>false</preset><cruise>0</cruise><ptzTrack/></VCADetection>
+  </EventAbility>)");
+
+  EXPECT_FALSE(ability.faceDetection.triggerRecord);
+  EXPECT_FALSE(ability.sceneChangeDetection.sceneChangeDetectionRecord);
+  const VCADetection& vca = ability.vcaDetection;
+  EXPECT_TRUE(ability.track.manualTrace.enabled && vca.preset && vca.cruise && vca.ptzTrack);
 }
 
 TEST(EventAbility, LogsAndSkipsUnknownOptions) {

@@ -50,6 +50,12 @@ TEST(EventTriggerCap, IsFetchedWithoutAChannel) {
             List(1, 2, 3));
 
   EXPECT_FALSE(Answered(fetch, "<EventTriggersCap><Other/></EventTriggersCap>").result);
+  EXPECT_TRUE(Answered(fetch,
+                       "<EventTriggersCap><IOTriggerCap><isSupportIO>1</isSupportIO>"
+                       "</IOTriggerCap></EventTriggersCap>")
+                  .result)
+      << "a flag of another word still counts";
+  EXPECT_FALSE(cap.ioTriggerCap.isSupportIO);
   ExpectGrowth(fetch, {.step = 16384, .extendedErrors = true});
   SurvivesDamage<EventTriggerCap>(kTriggers);
 }
