@@ -74,6 +74,27 @@ TEST(ParamInterface, FetchesReadTheReplyOrLogOneLine) {
   EXPECT_EQ(links.pppoeStatus.size(), 1U);
 }
 
+TEST(ParamInterface, AFetchAddsToWhatTheRecordHolds) {
+  PortBasicList basics;
+  const Operation list =
+      Calling([&](auto id) { return Params::getSwitchPortBasicList(id, basics); });
+  const std::string reply = "<PortBasicList><PortBasic><id>1</id></PortBasic></PortBasicList>";
+  EXPECT_TRUE(Answered(list, reply).result);
+  EXPECT_TRUE(Answered(list, reply).result);
+  EXPECT_FALSE(Refused(list, 7).result);
+  EXPECT_EQ(basics.portBasic.size(), 2U);
+
+  DeviceStatus status;
+  status.openFileHandles = 5;
+  const Operation fetch =
+      Calling([&](auto id) { return Params::getSwitchDeviceStatus(id, status); });
+  EXPECT_TRUE(
+      Answered(fetch, "<DeviceStatus><deviceUpTime>9</deviceUpTime></DeviceStatus>").result);
+  EXPECT_EQ(List(status.deviceUpTime, status.openFileHandles), List(9, 5));
+  EXPECT_TRUE(Answered(fetch, "<Status><deviceUpTime>1</deviceUpTime></Status>").result);
+  EXPECT_EQ(status.deviceUpTime, 9);
+}
+
 TEST(ParamInterface, SettingsSendTheirBodyAndFailSilently) {
   PortRate rate;
   rate.maxSendRate = 100;

@@ -77,6 +77,43 @@ TEST(DeviceStatus, WritesTheUsedPowerUnderAnotherName) {
 )");
 }
 
+TEST(DeviceStatus, HoldsOneFanAndIgnoresOtherDocumentsSilently) {
+  DeviceStatus status;
+  status.Parse(std::string(R"(<DeviceStatus><FanList>
+    <Fan><speed>900</speed></Fan><Fan><fanDescription>front</fanDescription><speed>1800</speed></Fan>
+  </FanList></DeviceStatus>)"));
+  EXPECT_EQ(status.fanList.fan.speed, 900);
+  EXPECT_EQ(status.fanList.fan.fanDescription, "");
+
+  const LogCapture log;
+  for (const std::string text :
+       {"<Status><deviceUpTime>5</deviceUpTime></Status>", "<DeviceStatus><deviceUpTime>", ""}) {
+    status.Parse(text);
+  }
+  EXPECT_EQ(status.deviceUpTime, 0);
+  EXPECT_EQ(log.Errors(), Texts());
+
+  EXPECT_EQ(MakeXmlString(DeviceStatus(), ""), R"(<?xml version="1.0" encoding="UTF-8"?>
+<DeviceStatus>
+  <currentDeviceTime/>
+  <deviceUpTime>0</deviceUpTime>
+  <TemperatureList/>
+  <FanList>
+    <Fan>
+      <fanDescription/>
+      <speed>0</speed>
+    </Fan>
+  </FanList>
+  <PressureList/>
+  <TamperList/>
+  <CPUList/>
+  <MemoryList/>
+  <openFileHandles>0</openFileHandles>
+  <POEPowerList/>
+</DeviceStatus>
+)");
+}
+
 constexpr char kBoards[] = R"(<BoardStatusCapList>
   <BoardStatusCap>
     <id>1</id><type opt="main"/><isOnline opt="yes,no"/><syncStatus opt="synced"/>
