@@ -183,6 +183,30 @@ TEST(WallAbility, ReadsListsWithoutTheirEmptyEntries) {
   EXPECT_EQ(wall.windowDecResourceAlloc.entries.at(0).index, 46);
 }
 
+TEST(WallAbility, KeepsEntriesThatReadNothingButNotThoseBeforeTheOutputsAudio) {
+  const Resolution resolution(
+      XmlFixture("<r><ResolutionEntry><other/></ResolutionEntry></r>").First());
+  ASSERT_EQ(resolution.entries.size(), 1U) << "an entry with children counts, whatever they are";
+  EXPECT_FALSE(resolution.entries[0].present);
+  EXPECT_EQ(resolution.entries[0].index, 0);
+
+  const VoutResourceEntryOfWA withAudio(XmlFixture(R"(<v>
+    <VoutResolutionEntry><index>1</index></VoutResolutionEntry>
+    <Audio><enabled>true</enabled></Audio>
+    <VoutResolutionEntry><index>2</index></VoutResolutionEntry></v>)")
+                                            .First());
+  ASSERT_EQ(withAudio.resolutions.size(), 1U);
+  EXPECT_EQ(withAudio.resolutions[0].index, 2);
+
+  const VoutResourceEntryOfWA alone(XmlFixture(R"(<v>
+    <VoutResolutionEntry><index>1</index></VoutResolutionEntry><other/>
+    <VoutResolutionEntry><resolutionName>1080P</resolutionName></VoutResolutionEntry></v>)")
+                                        .First());
+  EXPECT_TRUE(alone.present);
+  ASSERT_EQ(alone.resolutions.size(), 2U);
+  EXPECT_EQ(List(alone.resolutions[0].index, alone.resolutions[1].index), List(1, -1));
+}
+
 TEST(WallAbility, ReadsLogosAndRunningTexts) {
   const WallAbility wall(kWall);
 
