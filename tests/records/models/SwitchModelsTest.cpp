@@ -140,5 +140,32 @@ TEST(SwitchModels, ASlotStandsInsideItsWrapper) {
   EXPECT_TRUE(unwrapped.parsedKeys.empty());
 }
 
+TEST(SwitchModels, NumbersKeepThePrecisionOfTheirMember) {
+  const struct {
+    std::string (*kinds)();
+    std::string expected;
+  } cases[] = {
+      {NumberKinds<PortMgr::SearchPortStatistics::MatchRes>,
+       "sendBytesSpeed=double sendPeakSpeed=double recvBytesSpeed=double recvPeakSpeed=double "
+       "inBandwidthRatio=double outBandwidthRatio=double "},
+      {NumberKinds<PortMgr::SearchPortStatus::MatchRes>,
+       "stats.txS=float stats.txPktS=float stats.rxS=float stats.rxPktS=float stats.txUseR=float "
+       "stats.rxUseR=float stats.pktLossR=float poePow=float "},
+      {NumberKinds<POE::POEPowerCfg::PowerData>, "power=float maxPower=float day7PeakPower=float "},
+      {NumberKinds<POE::SearchPortPoeInfo::PortPoeInfo>, "poePower=float fullPower=float "},
+      {NumberKinds<POE::SearchPortPoeInfo::SearchIDData>, ""},
+      {NumberKinds<PortMgr::ResetPortStatistics::PortIDData>, ""},
+      {NumberKinds<PortMgr::SearchSwitchPortInfo::MatchRes>, ""},
+      {NumberKinds<PortMgr::SearchTopology::D>, ""},
+      {NumberKinds<PortMgr::GetSlotPanelStatus::Element>, ""},
+      {NumberKinds<PortMgr::GetSlotPanelStatus::Panel>, ""},
+      {NumberKinds<slots::Ele>, ""},
+      {NumberKinds<slots::Grid>, ""},
+      {NumberKinds<slots::SwitchSlotInfo>, ""},
+      {NumberKinds<NetworkSecurityProtection::PortSecurityZolt::PortSecurityInfo>, ""},
+  };
+  for (const auto& [kinds, expected] : cases) EXPECT_EQ(kinds(), expected);
+}
+
 }  // namespace
 }  // namespace Orvane
