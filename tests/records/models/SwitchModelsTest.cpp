@@ -120,8 +120,9 @@ TEST(SwitchModels, PanelLayouts) {
 }
 
 TEST(SwitchModels, APanelSearchReadsItsSlotButNeverWritesIt) {
-  const auto request =
-      ModelOf<slots::SearchIDData>(R"({"searchID": "s", "groupID": 2, "slotID": 5})");
+  const char* document = R"({"searchID": "s", "groupID": 2, "slotID": 5})";
+  const auto request = ModelOf<slots::SearchIDData>(document);
+  SurvivesDamage<slots::SearchIDData>(document);
 
   EXPECT_EQ(request.groupID, 2);
   EXPECT_EQ(request.slotID, 5);
