@@ -135,6 +135,31 @@ TEST(WiFiModels, ListsHoldOneDefaultEntryUntilTheyAreRead) {
   EXPECT_EQ(ModelOf<WirelessConfigListData>(R"([{}, 7, {"ID": 3}])").configs.at(2).id, 3);
 }
 
+TEST(DeviceModels, NumbersKeepThePrecisionOfTheirMember) {
+  namespace work = SystemMaintenance::WorkStatus;
+  const struct {
+    std::string (*kinds)();
+    std::string expected;
+  } cases[] = {
+      {NumberKinds<work::Memory>, "memoryUsage=float memoryAvailable=float "},
+      {NumberKinds<WIFIMgr::GetWiFiTransmissionStatusList::WiFiTransmissionStatus>,
+       "sendRate=double receptionRate=double realTimeSendRate=double realTimeRecvRate=double "
+       "linkHoldTime=double distance=double "},
+      {NumberKinds<work::CurrentDeviceTimeData>, ""},
+      {NumberKinds<work::Temperature>, ""},
+      {NumberKinds<work::Fan>, ""},
+      {NumberKinds<work::CPU>, ""},
+      {NumberKinds<work::TEC>, ""},
+      {NumberKinds<TimeMgr::SystemDateTime::DateTimeTypeData>, ""},
+      {NumberKinds<UPnPMgr::GetUPnPPortStatusList::PortStatus>, ""},
+      {NumberKinds<WIFIMgr::WirelessConfigList::WirelessConfig>, ""},
+      {NumberKinds<HTTPAccess::HTTPSAccessCfg::EnabledData>, ""},
+      {NumberKinds<DynamicCapability::BridgeRegion::BridgeRegionData>, ""},
+      {NumberKinds<ZoltStatusData>, ""},
+  };
+  for (const auto& [kinds, expected] : cases) EXPECT_EQ(kinds(), expected);
+}
+
 TEST(TopLevelKeys, AreFoundInAnyLetterCaseAndNowhereElse) {
   const struct {
     const char* json;

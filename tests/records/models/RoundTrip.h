@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -27,6 +28,41 @@ Model RoundTrip(const std::string& document) {
   EXPECT_EQ(Printed(tree), expected);
   SurvivesDamage<Model>(document);
   return model;
+}
+
+/// Sets every number of a tree, also inside nested objects, to 1.1.
+inline void SetNumbersToOnePointOne(cJSON* item) {
+  for (; item != nullptr; item = item->next) {
+    if (cJSON_IsNumber(item)) cJSON_SetNumberValue(item, 1.1);
+    SetNumbersToOnePointOne(item->child);
+  }
+}
+
+/// The paths of the numbers in a tree that are not whole, each with "float" when it holds 1.1 in
+/// single precision and "double" when it holds 1.1 itself, as in "stats.txS=float ".
+inline std::string FractionalNumbers(const cJSON* item, const std::string& path = "") {
+  std::string found;
+  for (; item != nullptr; item = item->next) {
+    const std::string name = path + (item->string != nullptr ? item->string : "");
+    if (cJSON_IsNumber(item) && item->valuedouble == static_cast<double>(1.1F)) {
+      found += name + "=float ";
+    } else if (cJSON_IsNumber(item) && item->valuedouble == 1.1) {
+      found += name + "=double ";
+    }
+    found += FractionalNumbers(item->child, name + ".");
+  }
+  return found;
+}
+
+/// Reads 1.1 into every number that a default model writes, and tells which members kept a
+/// fraction: an integer member keeps 1 and is not named.
+template <class Model>
+std::string NumberKinds() {
+  const std::unique_ptr<cJSON, decltype(&cJSON_Delete)> tree(Model().CJSONPtr(), cJSON_Delete);
+  SetNumbersToOnePointOne(tree->child);
+  const std::unique_ptr<cJSON, decltype(&cJSON_Delete)> written(Model(tree.get()).CJSONPtr(),
+                                                                cJSON_Delete);
+  return FractionalNumbers(written->child);
 }
 
 }  // namespace Orvane

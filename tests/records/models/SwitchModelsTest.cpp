@@ -120,8 +120,9 @@ TEST(SwitchModels, PanelLayouts) {
 }
 
 TEST(SwitchModels, APanelSearchReadsItsSlotButNeverWritesIt) {
-  const auto request =
-      ModelOf<slots::SearchIDData>(R"({"searchID": "s", "groupID": 2, "slotID": 5})");
+  const char* document = R"({"searchID": "s", "groupID": 2, "slotID": 5})";
+  const auto request = ModelOf<slots::SearchIDData>(document);
+  SurvivesDamage<slots::SearchIDData>(document);
 
   EXPECT_EQ(request.groupID, 2);
   EXPECT_EQ(request.slotID, 5);
@@ -138,6 +139,33 @@ TEST(SwitchModels, ASlotStandsInsideItsWrapper) {
   const auto unwrapped = ModelOf<slots::SwitchSlotInfo>(R"({"slotID": 1})");
   EXPECT_EQ(unwrapped.slotID, 0);
   EXPECT_TRUE(unwrapped.parsedKeys.empty());
+}
+
+TEST(SwitchModels, NumbersKeepThePrecisionOfTheirMember) {
+  const struct {
+    std::string (*kinds)();
+    std::string expected;
+  } cases[] = {
+      {NumberKinds<PortMgr::SearchPortStatistics::MatchRes>,
+       "sendBytesSpeed=double sendPeakSpeed=double recvBytesSpeed=double recvPeakSpeed=double "
+       "inBandwidthRatio=double outBandwidthRatio=double "},
+      {NumberKinds<PortMgr::SearchPortStatus::MatchRes>,
+       "stats.txS=float stats.txPktS=float stats.rxS=float stats.rxPktS=float stats.txUseR=float "
+       "stats.rxUseR=float stats.pktLossR=float poePow=float "},
+      {NumberKinds<POE::POEPowerCfg::PowerData>, "power=float maxPower=float day7PeakPower=float "},
+      {NumberKinds<POE::SearchPortPoeInfo::PortPoeInfo>, "poePower=float fullPower=float "},
+      {NumberKinds<POE::SearchPortPoeInfo::SearchIDData>, ""},
+      {NumberKinds<PortMgr::ResetPortStatistics::PortIDData>, ""},
+      {NumberKinds<PortMgr::SearchSwitchPortInfo::MatchRes>, ""},
+      {NumberKinds<PortMgr::SearchTopology::D>, ""},
+      {NumberKinds<PortMgr::GetSlotPanelStatus::Element>, ""},
+      {NumberKinds<PortMgr::GetSlotPanelStatus::Panel>, ""},
+      {NumberKinds<slots::Ele>, ""},
+      {NumberKinds<slots::Grid>, ""},
+      {NumberKinds<slots::SwitchSlotInfo>, ""},
+      {NumberKinds<NetworkSecurityProtection::PortSecurityZolt::PortSecurityInfo>, ""},
+  };
+  for (const auto& [kinds, expected] : cases) EXPECT_EQ(kinds(), expected);
 }
 
 }  // namespace
