@@ -23,6 +23,14 @@ TEST(CDeviceInfo, IsFetchedAndRead) {
   SurvivesDamage<CDeviceInfo>(kDeviceInfo);
 }
 
+TEST(CDeviceInfo, DoesNotLookBackForAnEarlierChild) {
+  const CDeviceInfo info(
+      "<DeviceInfo><deviceType>camera</deviceType><model>OV-7</model></DeviceInfo>");
+
+  EXPECT_EQ(info.model, "OV-7");
+  EXPECT_EQ(info.deviceType, "");
+}
+
 TEST(CDeviceInfo, AnotherDocumentIsASilentSuccess) {
   CDeviceInfo info(kDeviceInfo);
   const Observed seen = Answered(Into(info, CDeviceInfo::GetDeviceInfo), "<Other/>");

@@ -43,6 +43,26 @@ TEST(TargetSearch, ReadsAPage) {
   SurvivesDamage<TargetSearchResult>(kPage);
 }
 
+TEST(TargetSearch, AppendsTheMatchesOfEachPage) {
+  TargetSearchResult result(kPage);
+  result.Parse(R"({"SearchResult": {"searchID": "s-2", "responseStatus": "OK", "numOfMatches": "1",
+    "totalMatches": 1, "responseStatusStrg": "OK", "matchList": [{"channelID": 5}]}})");
+
+  EXPECT_EQ(result.searchID, "s-2");
+  EXPECT_EQ(result.responseStatus, "OK");
+  EXPECT_EQ(List(result.numOfMatches, result.totalMatches), List(2, 9)) << "a quoted count stops";
+  EXPECT_EQ(result.responseStatusStrg, "MORE");
+  EXPECT_EQ(result.matchList.size(), 2U);
+
+  result.Parse(R"({"SearchResult": {"matchList": [{"channelID": 5, "RecordInfoList": [{}]}]}})");
+  EXPECT_EQ(result.searchID, "");
+  EXPECT_EQ(result.numOfMatches, 0);
+  ASSERT_EQ(result.matchList.size(), 3U);
+  EXPECT_EQ(result.matchList[2].channelID, 5);
+  ASSERT_EQ(result.matchList[2].searchTimeList.size(), 1U);
+  EXPECT_EQ(result.matchList[2].searchTimeList[0].startTime, "");
+}
+
 TEST(TargetSearch, ABadMatchEndsThePage) {
   const TargetSearchResult page(R"({"SearchResult": {"matchList": [
     {"channelID": 1}, {"channelID": 2, "targetTypes": [[]]}, {"channelID": 3}]}})");

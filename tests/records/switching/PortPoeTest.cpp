@@ -40,6 +40,21 @@ TEST(PortPoe, WritesTheListThatItRead) {
   SurvivesDamage<PortPoeInfoList>(kList);
 }
 
+TEST(PortPoe, AListKeepsAnElementThatIsNoObjectAndAppends) {
+  constexpr char kList[] =
+      R"({"PortPOEInfoList": [5, {"PortPOEInfo": {"id": 2, "enabled": true}}]})";
+  PortPoeInfoList list(kList);
+  EXPECT_TRUE(list.PortPOEInfoList.empty()) << "only Parse reads";
+  list.Parse(kList);
+  list.Parse(kList);
+  list.Parse(R"({"PortPOEInfoList": {"a": 1}})");
+
+  ASSERT_EQ(list.PortPOEInfoList.size(), 4U);
+  EXPECT_EQ(List(list.PortPOEInfoList[0].id, list.PortPOEInfoList[1].id), List(0, 2));
+  EXPECT_EQ(List(list.PortPOEInfoList[0].enabled, list.PortPOEInfoList[1].enabled),
+            List(false, true));
+}
+
 TEST(PortPoe, ARequestWithoutPortsIsNull) {
   PortPoeConfig request;
   EXPECT_EQ(request.Make(), "null\n");

@@ -27,6 +27,22 @@ TEST(PortBasicList, AppendsThePortsOfEachDocument) {
   SurvivesDamage<PortBasicList>(kList);
 }
 
+TEST(PortBasicList, ReadsOnlyWhatFollowsTheLastHitAndNoOtherRoot) {
+  const LogCapture log;
+  PortBasicList list;
+  list.Parse("<PortBasic><id>1</id></PortBasic>");
+  EXPECT_TRUE(list.portBasic.empty());
+
+  list.Parse(
+      "<PortBasicList><PortBasic><priorVlaue>7</priorVlaue><id>4</id><enabled>yes</enabled>"
+      "<poeEnabled>TRUE</poeEnabled></PortBasic></PortBasicList>");
+  ASSERT_EQ(list.portBasic.size(), 1U);
+  EXPECT_EQ(list.portBasic[0].id, 4);
+  EXPECT_EQ(list.portBasic[0].priorVlaue, 0) << "it stands before the id";
+  EXPECT_FALSE(list.portBasic[0].enabled || list.portBasic[0].poeEnabled);
+  EXPECT_EQ(log.Errors(), Texts());
+}
+
 TEST(PortRateList, HoldsAndWritesItsFirstPort) {
   const std::string port = R"(
   <PortRate>
@@ -75,6 +91,22 @@ TEST(SwitchesBasicInfo, WritesItsTypeNameUnderAnotherTag) {
 </SwitchesBasicInfo>
 )");
   SurvivesDamage<SwitchesBasicInfo>(kInfo);
+}
+
+TEST(SwitchesBasicInfo, WritesAnEmptyPortListAsAnEmptyElement) {
+  SwitchesBasicInfo info;
+  info.devTypeName = "edge";
+
+  EXPECT_EQ(MakeXmlString(info, ""), R"(<?xml version="1.0" encoding="UTF-8"?>
+<SwitchesBasicInfo>
+  <devType/>
+  <strDevTypeName>edge</strDevTypeName>
+  <portNum>0</portNum>
+  <macAging>0</macAging>
+  <manageVlan>0</manageVlan>
+  <PortInfoList/>
+</SwitchesBasicInfo>
+)");
 }
 
 TEST(PPPoEStatusList, ReadsALink) {

@@ -46,6 +46,29 @@ TEST(DecoderAbility, IsFetchedAndRead) {
   SurvivesDamage<DecoderAbility>(kDecoderAbility);
 }
 
+TEST(DecoderAbility, AnotherDocumentIsASuccessWithTheDefaultRecord) {
+  DecoderAbility ability(kDecoderAbility);
+  const Observed seen = Answered(Into(ability, DecoderAbility::GetDecoderAbility),
+                                 "<DecoderCap><enable/></DecoderCap>");
+
+  EXPECT_TRUE(seen.result);
+  EXPECT_EQ(seen.error, 0U);
+  EXPECT_FALSE(ability.present || ability.supportStreamIdDec.enable);
+  EXPECT_EQ(seen.errors, Texts("The root element is mismatched with the XML."));
+}
+
+TEST(DecoderAbility, DoesNotLookBackForAnEarlierElement) {
+  const DecoderAbility ability(R"(<DecoderAbility>
+    <SupportZeroChanDec><enable>true</enable></SupportZeroChanDec>
+    <SupportStreamIdDec><SupportMediaStreamId><other/></SupportMediaStreamId></SupportStreamIdDec>
+  </DecoderAbility>)");
+
+  EXPECT_FALSE(ability.supportZeroChanDec.present);
+  EXPECT_FALSE(ability.supportStreamIdDec.present)
+      << "a media element without enable is not enough";
+  EXPECT_FALSE(ability.present);
+}
+
 TEST(DecoderAbility, ReportsAReplyPastTheLimit) {
   DecoderAbility ability;
   const Observed seen = ExpectGrowth(Into(ability, DecoderAbility::GetDecoderAbility),
