@@ -52,6 +52,24 @@ TEST(RadarCalibration, ValuesStayWithTheirPoint) {
     {"ManualCalibrating": {"id": 2, "Coordinate": {"angle": 2.5}}}])")));
 }
 
+TEST(RadarCalibration, TheCompensationFollowsTheMethod) {
+  const std::string second =
+      R"("ManualCalibratingList": [{"ManualCalibrating": {"id": 1}}, {)" + kCompensation + "}]";
+  RaderCalibratingCfg config(Calibration(R"("calibrateMethod": "standardCalibrate", )" + second));
+  EXPECT_EQ(List(config.ptzElevation, config.ptzAzimuth, config.ptzAbsoluteZoom), List(0, 0, 0))
+      << "only the first item holds it";
+
+  // A document without a method is read by the method read before.
+  config.Parse(Calibration(R"("ManualCalibratingList": [{)" + kCompensation + "}]"));
+  EXPECT_EQ(List(config.ptzElevation, config.ptzAzimuth, config.ptzAbsoluteZoom), List(7, 8, 9));
+
+  RaderCalibratingCfg byGps(Calibration(R"("calibrateMethod": "GPSCalibrate",
+    "ManualCalibratingList": [{)" + kCompensation +
+                                        R"(}], "GPSCalibratingInfo": {"PTZCompensate":
+    {"elevation": 17, "azimuth": 18, "absoluteZoom": 19}})"));
+  EXPECT_EQ(List(byGps.ptzElevation, byGps.ptzAzimuth, byGps.ptzAbsoluteZoom), List(17, 18, 19));
+}
+
 TEST(RadarCalibration, TheFlagsChooseWhatIsSent) {
   auto config = Checked<RaderCalibratingCfg>(Calibration(R"("calibrateMethod": "GPSCalibrate",
     "ManualCalibratingList": {"id": 1}, "GPSCalibratingInfo": {
@@ -116,6 +134,19 @@ TEST(RadarCalibration, ReadsTheLimitsOfGpsPositions) {
                  limits.ipcLatitudeMax, limits.IPCDirectionMin, limits.IPCDirectionMax),
             List(7, 8, 9, 10, 11, 12));
   ExpectCompensationLimits(limits);
+}
+
+TEST(RadarCalibration, MethodsGivenAsAListEndTheReading) {
+  RardarManualCalibratingAbility limits(
+      R"({"CalibratingCap": {"calibrateMethod": {"@opt": "GPS"}}})");
+  limits.Parse(R"({"CalibratingCap": {"calibrateMethod": {}, "isSupportTargetCfg": true}})");
+  EXPECT_TRUE(limits.calibrateMethodOpt.empty()) << "a method without options clears them";
+  EXPECT_TRUE(limits.isSupportTargetCfg);
+
+  const RardarManualCalibratingAbility listed(R"({"CalibratingCap": {
+    "calibrateMethod": {"@opt": ["GPS"]}, "isSupportTargetCfg": true}})");
+  EXPECT_TRUE(listed.calibrateMethodOpt.empty());
+  EXPECT_FALSE(listed.isSupportTargetCfg);
 }
 
 TEST(RadarCalibration, ReadsAndSendsTheModeAndTheMounting) {

@@ -18,6 +18,18 @@ TEST(RadarAutoGo, AStatusAndAPresetHaveTheirOwnOrders) {
   EXPECT_EQ(List(preset.elevation, preset.azimuth, preset.absoluteZoom), List(11, 21, 4));
 }
 
+TEST(RadarAutoGo, AnElementBeforeOneAlreadyReadIsNotSeen) {
+  const auto now = GetRadarAutoGoPTZ(R"(<PTZStatus><AbsoluteHigh>
+    <azimuth>20</azimuth><!-- turned --><elevation>10</elevation><absoluteZoom>3</absoluteZoom>
+  </AbsoluteHigh></PTZStatus>)");
+  const auto preset = GetRadarAutoGoPTZPresets(R"(<PTZPreset><AbsoluteHigh>
+    <elevation>11</elevation><azimuth>21</azimuth><absoluteZoom>4</absoluteZoom>
+  </AbsoluteHigh></PTZPreset>)");
+
+  EXPECT_EQ(List(now.elevation, now.azimuth, now.absoluteZoom), List(10, 0, 3));
+  EXPECT_EQ(List(preset.elevation, preset.azimuth, preset.absoluteZoom), List(0, 21, 4));
+}
+
 TEST(RadarAutoGo, IsReadFromXmlAndSentAsJson) {
   const auto park = Checked<SetRadarAutoGoCfg>("<ParkAction><enabled>true</enabled></ParkAction>");
   EXPECT_TRUE(
@@ -36,6 +48,16 @@ TEST(RadarChannels, ReadsTheModelAndAChannelStatus) {
   EXPECT_FALSE(
       GetRadarChannelStatus("<InputProxyChannelStatus><online>1</online></InputProxyChannelStatus>")
           .present);
+}
+
+TEST(RadarChannels, AChannelIsOnlineForTrueOrOne) {
+  const std::pair<const char*, bool> rows[] = {
+      {"1", true}, {"true", true}, {"yes", false}, {"TRUE", false}, {"", false}};
+  for (const auto& [text, online] : rows) {
+    const GetRadarChannelStatus channel(std::string("<InputProxyChannelStatus><online>") + text +
+                                        "</online></InputProxyChannelStatus>");
+    EXPECT_EQ(channel.online, online) << text;
+  }
 }
 
 TEST(RadarChannels, ListsTheChannelsThatAreNotEmpty) {
@@ -67,6 +89,14 @@ TEST(RadarChannels, LogsAnotherRoot) {
   const LogCapture log;
   EXPECT_TRUE(
       RadarIPCListXML("<InputProxyChannel><id>1</id></InputProxyChannel>").RadarIPCList.empty());
+  EXPECT_EQ(log.Errors(), Texts("The root element is mismatched with the XML."));
+}
+
+TEST(RadarAutoGo, LogsAnotherRootAndStaysOff) {
+  const LogCapture log;
+  const SetRadarAutoGoCfg park("<PTZStatus><enabled>true</enabled></PTZStatus>");
+  EXPECT_FALSE(park.enable);
+  EXPECT_EQ(park.autoRecoveryTime, 10);
   EXPECT_EQ(log.Errors(), Texts("The root element is mismatched with the XML."));
 }
 

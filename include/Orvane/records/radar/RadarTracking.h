@@ -49,7 +49,7 @@ struct ORVANE_API RaderTrackingAbility {
   /// Never sent, so the body is a JSON null.
   std::string Make() const { return "null\n"; }
 
-  bool enable = false;  ///< True when the key is listed, even as false.
+  bool enable = false;  ///< True when the key holds anything but null, even false.
   JsonStatus status;
 };
 
@@ -92,7 +92,8 @@ struct ORVANE_API RelatedIPCInfo {
   JsonStatus status;
 };
 
-/// The kinds of linkage. Each counts as supported when its key is listed, even as false.
+/// The kinds of linkage. Each counts as supported when its key holds anything but null or an
+/// empty object or array, even false.
 struct ORVANE_API struVideoLinkageAbility {
   bool presetEnabled = true;
   bool ZoneAssistLinkage = true;
