@@ -15,7 +15,9 @@ TEST(AIOPSearchCap, IsFetchedAndRead) {
 
   EXPECT_TRUE(seen.result);
   EXPECT_EQ(seen.Sent().line, "GET /KORVA/Intelligent/AIOpenPlatform/capabilities?format=json\r\n");
-  EXPECT_EQ(seen.Sent().lineLength, 64U);
+  EXPECT_EQ(List(seen.Sent().lineLength, seen.Sent().bodyLength, seen.Sent().replyBufferSize,
+                 seen.Sent().statusBufferSize, seen.Sent().timeoutMs),
+            List(64U, 0U, 16384U, 0U, 0U));
   EXPECT_TRUE(cap.isSupportAIIntelligentSearch);
   EXPECT_TRUE(cap.isSupportAIPictureUpLoad);
   EXPECT_TRUE(cap.isSupportPictureTask);
