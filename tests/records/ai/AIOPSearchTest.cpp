@@ -15,14 +15,19 @@ TEST(AIOPSearchCap, IsFetchedAndRead) {
 
   EXPECT_TRUE(seen.result);
   EXPECT_EQ(seen.Sent().line, "GET /KORVA/Intelligent/AIOpenPlatform/capabilities?format=json\r\n");
-  EXPECT_EQ(seen.Sent().lineLength, 64U);
+  EXPECT_EQ(List(seen.Sent().lineLength, seen.Sent().bodyLength, seen.Sent().replyBufferSize,
+                 seen.Sent().statusBufferSize, seen.Sent().timeoutMs),
+            List(64U, 0U, 16384U, 0U, 0U));
   EXPECT_TRUE(cap.isSupportAIIntelligentSearch);
   EXPECT_TRUE(cap.isSupportAIPictureUpLoad);
   EXPECT_TRUE(cap.isSupportPictureTask);
   EXPECT_EQ(cap.jsonStatus.statusCode, 1);
   SurvivesDamage<AIOPSearchCap>(kReply);
 
-  EXPECT_EQ(Refused(Into(cap, AIOPSearchCap::getAIOPSearchCapability), 7).error, 7U);
+  const Observed refused = Refused(Into(cap, AIOPSearchCap::getAIOPSearchCapability), 7);
+  EXPECT_EQ(refused.error, 7U);
+  EXPECT_EQ(refused.errors, Texts("TRV_SDK_STDXMLConfig failed, [50]-[7]."));
+  EXPECT_EQ(List(refused.lastError.category, refused.lastError.code), List(50, 7));
   EXPECT_FALSE(cap.isSupportPictureTask);
 }
 
@@ -33,6 +38,7 @@ TEST(AIOPSearchCap, ReportsAReplyPastTheLimit) {
 
   EXPECT_EQ(seen.errors, Texts("[daqrelsum]failure to AIOPSearchCap::GetAIOPSearchCapability, "
                                "userID = [user], error code = [43]"));
+  EXPECT_EQ(seen.lastError.code, 0) << "the limit is not recorded as the last error";
 }
 
 TEST(AIOPSearchConditionCap, ReadsBoundsAndOptions) {
