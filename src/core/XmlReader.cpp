@@ -81,30 +81,36 @@ bool FlagOf(std::string_view text, Tag tags) {
 }
 
 /// `where` is null when nothing is to be logged, and `title` is what a log line calls the document.
+/// `own`, when given, replaces the usual lines: a complaint of its own is a format without the
+/// title.
 bool ReadRoot(std::string_view text, const char* rootName, RootReader read, const Where* where,
-              const char* title = "XML") {
+              const char* title = "XML", const Complaints* own = nullptr) {
   if (text.empty()) return false;
-  const auto fail = [&](const char* format, const Parsed& parsed) {
-    if (where) {
-      LogError(FormatString(format, title, parsed.errorLine, parsed.errorMessage.c_str()), *where);
-    }
+  const auto fail = [&](const char* format, const char* Complaints::* complaint,
+                        const Parsed& parsed) {
+    if (where == nullptr) return false;
+    const int line = parsed.errorLine;
+    const char* message = parsed.errorMessage.c_str();
+    LogError(own ? FormatString(own->*complaint, line, message)
+                 : FormatString(format, title, line, message),
+             *where);
     return false;
   };
   try {
     const Parsed parsed = Parse(text);
     if (!parsed.document) {
       return fail("Cann't parse the %s, The error is at line[%d], the error message is [%s].",
-                  parsed);
+                  &Complaints::malformed, parsed);
     }
     xmlNode* root = xmlDocGetRootElement(parsed.document.get());
     if (root == nullptr) {
       return fail(
           "Cann't get root element from the %s, The error is at line[%d], the error message is "
           "[%s].",
-          parsed);
+          &Complaints::rootless, parsed);
     }
     if (rootName != kAnyRoot && !Is(root, rootName)) {
-      return fail("The root element is mismatched with the %s.", parsed);
+      return fail("The root element is mismatched with the %s.", &Complaints::mismatched, parsed);
     }
     read(root);
     return true;
@@ -365,6 +371,11 @@ Cursor Markup(xmlNode* element, bool& present) {
 
 bool ReadDocument(const std::string& text, const char* rootName, RootReader read, Where where) {
   return ReadRoot(text, rootName, read, &where);
+}
+
+bool ReadDocument(const std::string& text, const char* rootName, RootReader read,
+                  const Complaints& complaints, Where where) {
+  return ReadRoot(text, rootName, read, &where, "XML", &complaints);
 }
 
 bool ReadNamedDocument(const std::string& text, const char* rootName, RootReader read,

@@ -284,6 +284,18 @@ using RootReader = FunctionRef<void(xmlNode* root)>;
 bool ReadDocument(const std::string& text, const char* rootName, RootReader read,
                   Where where = Where::current());
 
+/// What a reader logs in place of the usual lines. Each is a format that takes the parser's line
+/// and message, which a complaint may leave out.
+struct Complaints {
+  const char* malformed;
+  const char* rootless;
+  const char* mismatched;
+};
+
+/// `ReadDocument` with log lines of the record's own.
+bool ReadDocument(const std::string& text, const char* rootName, RootReader read,
+                  const Complaints& complaints, Where where = Where::current());
+
 /// `ReadDocument` with log lines that name the root, which cannot be `kAnyRoot`.
 bool ReadNamedDocument(const std::string& text, const char* rootName, RootReader read,
                        Where where = Where::current());

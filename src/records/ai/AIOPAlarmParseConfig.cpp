@@ -4,7 +4,6 @@
 #include <exception>
 #include <span>
 
-#include "core/XmlDocument.h"
 #include "core/XmlReader.h"
 
 namespace Orvane {
@@ -61,9 +60,14 @@ xml::Cursor ReadRule(xmlNode* first, Rule& rule) {
       .Each("target", rule.targets);
 }
 
-void LogFailure(const std::string& what, Where where = Where::current()) {
-  LogError("[log2.0]AIOPAlarmParseConfig:Parse:" + what, where);
-}
+constexpr xml::Complaints kComplaints{
+    .malformed = "[log2.0]AIOPAlarmParseConfig:Parse:xmlParseDoc:failed[line:%d][message:%s]",
+    .rootless =
+        "[log2.0]AIOPAlarmParseConfig:Parse:FindElem:The root element is mismatched with "
+        "the XML",
+    .mismatched =
+        "[log2.0]AIOPAlarmParseConfig:Parse:FindElem:The root element is mismatched "
+        "with the XML"};
 
 }  // namespace
 
@@ -102,26 +106,21 @@ bool AIOPAlarmConfigAudioInfo::Parse(xmlNode* first) {
 
 bool AIOPAlarmParseConfig::Parse(const std::string& text) {
   parsed = false;
-  if (text.empty()) return false;
-  const xml::Parsed tree = xml::Parse(text);
-  if (!tree.document) {
-    LogFailure(FormatString("xmlParseDoc:failed[line:%d][message:%s]", tree.errorLine,
-                            tree.errorMessage.c_str()));
-    return false;
-  }
-  xmlNode* root = xmlDocGetRootElement(tree.document.get());
-  if (!FindNode(root, "AIOPEvent")) {
-    LogFailure("FindElem:The root element is mismatched with the XML");
-    return false;
-  }
-  try {
-    xml::Siblings(root->children)
-        .Each("eventInfo", events)
-        .VisitEach("AudioInfo", [&](xmlNode* audio) { return audioInfo.Parse(audio->children); });
-    parsed = true;
-  } catch (const std::exception&) {
-    LogFailure("failed");
-  }
+  const Where where = Where::current();
+  xml::ReadDocument(
+      text, "AIOPEvent",
+      [&](xmlNode* root) {
+        try {
+          xml::Siblings(root->children)
+              .Each("eventInfo", events)
+              .VisitEach("AudioInfo",
+                         [&](xmlNode* audio) { return audioInfo.Parse(audio->children); });
+          parsed = true;
+        } catch (const std::exception&) {
+          LogError("[log2.0]AIOPAlarmParseConfig:Parse:failed", where);
+        }
+      },
+      kComplaints, where);
   return parsed;
 }
 

@@ -1,24 +1,27 @@
 #include "Orvane/records/ptz/PTZSynchronizeFOV.h"
 
-#include "core/XmlDocument.h"
 #include "core/XmlReader.h"
 
 namespace Orvane {
 
-void PTZSynchronizeFOV::Parse(const std::string& text) {
-  const auto read = [&](xmlNode* root) {
-    xml::Children(root).Read("isSupportOnepushSynchronizeFOV", isSupportOnepushSynchronizeFOV,
-                             xml::kExists);
-  };
-  if (text.empty() || xml::ReadSilently(text, "PTZChanelCap", read)) return;
+namespace {
 
-  // Unlike that of every other reader, this complaint spells "Parse" with a capital.
-  const xml::Parsed parsed = xml::Parse(text);
-  LogError(parsed.document
-               ? "The root element is mismatched with the XML."
-               : FormatString(
-                     "Cann't Parse the XML, The error is at line[%d], the error message is [%s].",
-                     parsed.errorLine, parsed.errorMessage.c_str()));
+// Unlike that of every other reader, the first complaint spells "Parse" with a capital.
+constexpr xml::Complaints kComplaints{
+    .malformed = "Cann't Parse the XML, The error is at line[%d], the error message is [%s].",
+    .rootless = "The root element is mismatched with the XML.",
+    .mismatched = "The root element is mismatched with the XML."};
+
+}  // namespace
+
+void PTZSynchronizeFOV::Parse(const std::string& text) {
+  xml::ReadDocument(
+      text, "PTZChanelCap",
+      [&](xmlNode* root) {
+        xml::Children(root).Read("isSupportOnepushSynchronizeFOV", isSupportOnepushSynchronizeFOV,
+                                 xml::kExists);
+      },
+      kComplaints);
 }
 
 }  // namespace Orvane

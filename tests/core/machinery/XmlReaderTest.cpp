@@ -188,6 +188,24 @@ TEST(XmlDocument, LogsWhyNothingWasReadAndPrintsNothing) {
   }
 }
 
+TEST(XmlDocument, LogsComplaintsOfItsOwnInPlaceOfTheUsualOnes) {
+  constexpr xml::Complaints kOwn{
+      .malformed = "bad at %d: %s", .rootless = "no root", .mismatched = "not mine"};
+  const LogCapture log;
+  bool read = false;
+
+  EXPECT_FALSE(xml::ReadDocument("", "r", [](xmlNode*) {}, kOwn));
+  EXPECT_FALSE(xml::ReadDocument("<other/>", "r", [](xmlNode*) {}, kOwn));
+  EXPECT_FALSE(xml::ReadDocument("<r>\n<a></r>", "r", [](xmlNode*) {}, kOwn));
+  EXPECT_TRUE(xml::ReadDocument("<r/>", "r", [&](xmlNode*) { read = true; }, kOwn));
+
+  EXPECT_TRUE(read);
+  ASSERT_EQ(log.Errors().size(), 2U);
+  EXPECT_EQ(log.Errors()[0], "not mine");
+  EXPECT_TRUE(log.Errors()[1].starts_with("bad at 2: ")) << log.Errors()[1];
+  EXPECT_EQ(log.LastFile(), "XmlReaderTest.cpp");
+}
+
 /// `count` copies of a text, each with its own number in place of every "#".
 std::string Numbered(const std::string& text, int count) {
   std::string copies;
