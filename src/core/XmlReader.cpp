@@ -119,6 +119,14 @@ bool ReadRoot(std::string_view text, const char* rootName, RootReader read, cons
   }
 }
 
+template <class T>
+T Converted(std::string_view text, Tag tags) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (tags.Has(kAsDouble)) return static_cast<T>(StringTo<double>(text));
+  }
+  return StringTo<T>(text);
+}
+
 xmlNode* FirstChild(xmlNode* element) { return element == nullptr ? nullptr : element->children; }
 
 }  // namespace
@@ -140,20 +148,21 @@ std::optional<std::string> AttributeText(const xmlNode* element, const char* nam
 }
 
 template <Scalar T>
-bool ReadAttribute(const xmlNode* element, const char* name, T& value) {
-  const Content content(FindAttribute(element, name));
-  if (content.Text().empty()) return false;
+bool ReadAttribute(const xmlNode* element, const char* name, T& value, AttributeTags tags) {
+  const xmlNode* attribute = FindAttribute(element, name);
+  const Content content(attribute);
+  if (attribute == nullptr || (content.Text().empty() && !tags.Has(kEvenIfEmpty))) return false;
   value = StringTo<T>(content.Text());
   return true;
 }
 
-template bool ReadAttribute(const xmlNode*, const char*, std::string&);
-template bool ReadAttribute(const xmlNode*, const char*, bool&);
-template bool ReadAttribute(const xmlNode*, const char*, int&);
-template bool ReadAttribute(const xmlNode*, const char*, unsigned int&);
-template bool ReadAttribute(const xmlNode*, const char*, long long&);
-template bool ReadAttribute(const xmlNode*, const char*, float&);
-template bool ReadAttribute(const xmlNode*, const char*, double&);
+template bool ReadAttribute(const xmlNode*, const char*, std::string&, AttributeTags);
+template bool ReadAttribute(const xmlNode*, const char*, bool&, AttributeTags);
+template bool ReadAttribute(const xmlNode*, const char*, int&, AttributeTags);
+template bool ReadAttribute(const xmlNode*, const char*, unsigned int&, AttributeTags);
+template bool ReadAttribute(const xmlNode*, const char*, long long&, AttributeTags);
+template bool ReadAttribute(const xmlNode*, const char*, float&, AttributeTags);
+template bool ReadAttribute(const xmlNode*, const char*, double&, AttributeTags);
 
 xmlNode* Cursor::Take(const char* name, Tag tags) {
   xmlNode* element = next_;
@@ -184,7 +193,7 @@ Cursor& Cursor::ReadScalar(const char* name, T& value, Tag tags) {
   if (const xmlNode* element = Take(name, tags)) {
     const Content content(element, start_);
     const bool given = !tags.Has(kIfNotEmpty) || !content.Text().empty();
-    if (given) value = StringTo<T>(content.Text());
+    if (given) value = Converted<T>(content.Text(), tags);
     Count(given, tags);
   }
   return *this;

@@ -31,6 +31,9 @@ inline constexpr Tag kAnyField = kPresentOnHit | kNotCounted | kKeepCursor;
 
 // For scalars.
 inline constexpr Tag kIfNotEmpty{1U << 3};  ///< An empty element neither assigns nor counts.
+/// A `float` read as a `double` and then narrowed, so that a text past a float's range gives an
+/// infinity rather than the largest float.
+inline constexpr Tag kAsDouble{1U << 18};
 
 // For flags, which as a rule are true for "true" or "1" and false for any other text.
 inline constexpr Tag kOnlyTrue{1U << 4};        ///< True only for "true".
@@ -59,12 +62,17 @@ inline constexpr Tag kSkipAbsent{1U << 16};     ///< A record that is not presen
 inline constexpr Tag kFirstOnly{1U << 17};      ///< Only the first element is looked at.
 inline constexpr Tag kAnyList = kSkipChildless | kSkipAbsent | kFirstOnly;
 
+// For attributes, which as a rule are read only when they exist and are not empty.
+/// An attribute that exists is read and counts even when it is empty, whose text converts to 0.
+inline constexpr Tag kEvenIfEmpty{1U << 19};
+
 using FieldTags = Tags<kAnyField>;
-using ScalarTags = Tags<kAnyField | kIfNotEmpty>;
+using ScalarTags = Tags<kAnyField | kIfNotEmpty | kAsDouble>;
 using FlagTags = Tags<kAnyField | kIfNotEmpty | kAnyFlag>;
 using RangeTags = Tags<kAnyField | kFromChildren>;
 using RecordTags = Tags<kAnyField | kAnyHand>;
 using ListTags = Tags<kAnyField | kAnyHand | kAnyList>;
+using AttributeTags = Tags<kAnyField | kEvenIfEmpty>;
 
 template <class T>
 concept Record = requires(T record, xmlNode* node) { record.Parse(node); };
@@ -90,9 +98,10 @@ std::string LeafText(const xmlNode* element);
 /// The text of an attribute, if the element has it.
 std::optional<std::string> AttributeText(const xmlNode* element, const char* name);
 
-/// Reads an attribute that exists and is not empty, and tells whether it did.
+/// Reads an attribute that exists and is not empty, or with `kEvenIfEmpty` one that exists, and
+/// tells whether it did.
 template <Scalar T>
-bool ReadAttribute(const xmlNode* element, const char* name, T& value);
+bool ReadAttribute(const xmlNode* element, const char* name, T& value, AttributeTags tags = {});
 
 /// Reads the fields of one record, a call for each. A call looks for its element from the cursor
 /// on; a hit moves the cursor behind it, and a miss changes nothing. So fields are read in document
@@ -180,8 +189,10 @@ class Cursor {
 
   /// One attribute of an element, such as "size" or "max".
   template <Scalar T>
-  Cursor& Attribute(const char* name, const char* attribute, T& value, FieldTags tags = {}) {
-    if (xmlNode* element = Take(name, tags)) Count(ReadAttribute(element, attribute, value), tags);
+  Cursor& Attribute(const char* name, const char* attribute, T& value, AttributeTags tags = {}) {
+    if (xmlNode* element = Take(name, tags)) {
+      Count(ReadAttribute(element, attribute, value, tags), tags);
+    }
     return *this;
   }
 

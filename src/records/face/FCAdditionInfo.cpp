@@ -17,7 +17,7 @@ void FCAdditionInfo::Parse(const std::string& text) {
         .Read("isAbnomalTemperature", isAbnomalTemperature, xml::kOnlyTrue)
         .NoteFound(present)
         .Read("thermometryUnit", thermometryUnit)
-        .Read("highAlarmTemperature", highAlarmTemperature);
+        .Read("highAlarmTemperature", highAlarmTemperature, xml::kAsDouble);
   });
 }
 

@@ -78,7 +78,7 @@ void FaceDataLibraryCap::Parse(const std::string& text) {
   xml::ReadDocument(text, "FDLibCap", [&](xmlNode* root) {
     xml::Siblings(root->children, present)
         .Attribute("CreateFDLibList", "size", createFDLibListSize,
-                   xml::kNotCounted | xml::kKeepCursor)
+                   xml::kNotCounted | xml::kKeepCursor | xml::kEvenIfEmpty)
         .Read("CreateFDLibList", createFDLibList)
         .Read("FaceAppendData", faceAppendData)
         .Read("FDSearchDescription", fdSearchDescription)

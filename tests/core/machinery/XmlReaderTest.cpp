@@ -118,6 +118,25 @@ TEST(XmlCursor, AFieldMakesItsRecordPresentByItsRule) {
       [&](xml::Cursor c) { c.Inside("empty", [&](xml::Cursor in) { in.Read("x", number); }); }));
 }
 
+TEST(XmlCursor, ReadsAnEmptyAttributeOnlyWhenTold) {
+  const XmlFixture document("<r><list size=''/><list size='12'/><list/></r>");
+  const auto read = [&](xml::AttributeTags tags) {
+    int size = 9;
+    bool present = false;
+    xml::Siblings(document.First(), present).Attribute("list", "size", size, tags);
+    return std::pair(size, present);
+  };
+  EXPECT_EQ(read({}), std::pair(9, false));
+  EXPECT_EQ(read(xml::kEvenIfEmpty), std::pair(0, true));
+
+  int size = 9;
+  xml::Siblings(document.First())
+      .Skip("list")
+      .Attribute("list", "size", size, xml::kEvenIfEmpty)
+      .Attribute("list", "size", size, xml::kEvenIfEmpty);
+  EXPECT_EQ(size, 12);  // The last list has no attribute, which keeps the size.
+}
+
 TEST(XmlCursor, ReadsListsByTheirTags) {
   const XmlFixture document("<r><i><id>1</id></i><n>7</n><i/><i> </i><i><id>4</id></i></r>");
   const auto read = [&](xml::ListTags tags) {

@@ -75,6 +75,10 @@ TEST(FaceDataLibraryCap, IsFetchedAndRead) {
               compare.hasMaxResultNum && compare.hasSimilarity);
 
   EXPECT_EQ(Answered(fetch, R"(<FDLibCap><CreateFDLibList size="16"/></FDLibCap>)").error, 23U);
+  // An empty size is there, and so is read: as no number, it gives 0.
+  cap.createFDLibListSize = 9;
+  cap.Parse(R"(<FDLibCap><CreateFDLibList size=""/></FDLibCap>)");
+  EXPECT_EQ(cap.createFDLibListSize, 0);
   EXPECT_TRUE(
       Answered(fetch,
                "<FDLibCap><FCSearchDescription><eventType/></FCSearchDescription></FDLibCap>")

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Orvane/records/face/FCAdditionInfo.h"
 #include "Orvane/records/face/FDnameXmlParseConfig.h"
 #include "Orvane/records/face/FaceDataLibraryCfg.h"
@@ -208,6 +210,11 @@ TEST(FCAdditionInfo, IsPresentOnlyThroughItsFlags) {
   const FCAdditionInfo looks("<FCAdditionInfo><hat>no</hat></FCAdditionInfo>");
   EXPECT_FALSE(looks.present);
   EXPECT_EQ(looks.currTemperature, 36.8);
+
+  // The alarm temperature is converted as a double, so a text past a float's range is infinite.
+  const FCAdditionInfo extreme(
+      "<FCAdditionInfo><highAlarmTemperature>-1e60</highAlarmTemperature></FCAdditionInfo>");
+  EXPECT_EQ(extreme.highAlarmTemperature, -std::numeric_limits<float>::infinity());
   SurvivesDamage<FCAdditionInfo>(kInfo);
 }
 
