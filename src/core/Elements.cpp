@@ -32,12 +32,14 @@ xmlNode* After(xmlNode* node) { return node == nullptr ? nullptr : node->next; }
 }  // namespace
 
 void MinMaxElement::Parse(xmlNode* first) {
-  xml::Cursor cursor = xml::Siblings(first);
-  const bool hasMin = ReadBound(cursor.Take("Min"), min);
-  const bool hasMax = ReadBound(cursor.Take("Max"), max);
-  if (!hasMin || !hasMax) return;
-  hasDefault |= ReadBound(cursor.Take("Default"), defaultValue);
-  present = true;
+  ReadToEnd([&] {
+    xml::Cursor cursor = xml::Siblings(first);
+    const bool hasMin = ReadBound(cursor.Take("Min"), min);
+    const bool hasMax = ReadBound(cursor.Take("Max"), max);
+    if (!hasMin || !hasMax) return;
+    hasDefault |= ReadBound(cursor.Take("Default"), defaultValue);
+    present = true;
+  });
 }
 
 void MinMaxElement::ParseProp(xmlNode* element) {
@@ -45,10 +47,12 @@ void MinMaxElement::ParseProp(xmlNode* element) {
 }
 
 void RangeElement::Parse(xmlNode* first) {
-  xml::Siblings(first).Split("Range", range);
-  if (range.empty()) return;
-  present = true;
-  if (xml::Is(first, "Default")) hasDefault |= ReadBound(first, defaultValue);
+  ReadToEnd([&] {
+    xml::Siblings(first).Split("Range", range);
+    if (range.empty()) return;
+    present = true;
+    if (xml::Is(first, "Default")) hasDefault |= ReadBound(first, defaultValue);
+  });
 }
 
 void MinMaxOrRangeElement::Parse(xmlNode* first) {
@@ -65,10 +69,12 @@ void MinMaxPropElement::Parse(xmlNode* element) { present |= ReadBounds(element,
 
 template <class T>
 void ValueElement<T>::Parse(xmlNode* element) {
-  const std::string text = GetNodeString(element);
-  if (text.empty()) return;
-  value = StringTo<T>(text);
-  has = true;
+  ReadToEnd([&] {
+    const std::string text = GetNodeString(element);
+    if (text.empty()) return;
+    value = StringTo<T>(text);
+    has = true;
+  });
 }
 
 template void ValueElement<std::string>::Parse(xmlNode*);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cjson/cJSON.h>
+
 #include <string>
 #include <vector>
 
 #include "Orvane/core/Model.h"
 #include "core/FunctionRef.h"
+#include "core/Reading.h"
 
 namespace protocol {
 
@@ -46,6 +49,17 @@ class Members {
 
   /// Members of this model that stand inside the object `key`. Without it none of them is read.
   Members& Inside(const char* key, Orvane::FunctionRef<void(Members&)> list);
+
+  /// For a model that is itself an array: replaces `list` by an entry built from each item, unless
+  /// there is no array. Running out of memory keeps the entries built so far.
+  template <class Entry>
+  static void ReadArray(const cJSON* array, std::vector<Entry>& list) {
+    if (array == nullptr) return;
+    list.clear();
+    Orvane::ReadToEnd([&] {
+      for (cJSON* item = array->child; item != nullptr; item = item->next) list.emplace_back(item);
+    });
+  }
 
  private:
   friend class Model;

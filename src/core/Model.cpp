@@ -3,6 +3,7 @@
 #include <cjson/cJSON.h>
 
 #include "core/Members.h"
+#include "core/Reading.h"
 
 namespace protocol {
 namespace {
@@ -36,7 +37,7 @@ void Model::Parse(cJSON* object) { ReadMembers(object); }
 bool Model::ReadMembers(cJSON* object) {
   if (object == nullptr) return false;
   Members members(object, this);
-  ListMembers(members);
+  Orvane::ReadToEnd([&] { ListMembers(members); });
   return members.gotValue_;
 }
 

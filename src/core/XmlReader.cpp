@@ -190,29 +190,31 @@ std::string Cursor::TextOf(const xmlNode* element) const {
 
 template <class T>
 Cursor& Cursor::ReadScalar(const char* name, T& value, Tag tags) {
-  if (const xmlNode* element = Take(name, tags)) {
-    const Content content(element, start_);
-    const bool given = !tags.Has(kIfNotEmpty) || !content.Text().empty();
-    if (given) value = Converted<T>(content.Text(), tags);
-    Count(given, tags);
-  }
-  return *this;
+  return Guarded([&] {
+    if (const xmlNode* element = Take(name, tags)) {
+      const Content content(element, start_);
+      const bool given = !tags.Has(kIfNotEmpty) || !content.Text().empty();
+      if (given) value = Converted<T>(content.Text(), tags);
+      Count(given, tags);
+    }
+  });
 }
 
 Cursor& Cursor::Read(const char* name, bool& flag, FlagTags tags) {
-  const xmlNode* element = Take(name, tags);
-  if (element == nullptr) return *this;
+  return Guarded([&] {
+    const xmlNode* element = Take(name, tags);
+    if (element == nullptr) return;
 
-  const bool fromOption = tags.Has(kFirstOption);
-  const Content content =
-      fromOption ? Content(FindAttribute(element, "opt")) : Content(element, start_);
-  const std::string_view text = fromOption ? FirstEntry(content.Text()) : content.Text();
-  const bool given = !text.empty() || !tags.Has(kIfNotEmpty | kFirstOption);
-  const bool value = FlagOf(text, tags);
-  const bool clears = !tags.Has(kNeverClears) && (!tags.Has(kTrueOrFalse) || text == "false");
-  if (given && (value || clears)) flag = value;
-  Count(given && (value || !tags.Has(kPresentIfTrue)), tags);
-  return *this;
+    const bool fromOption = tags.Has(kFirstOption);
+    const Content content =
+        fromOption ? Content(FindAttribute(element, "opt")) : Content(element, start_);
+    const std::string_view text = fromOption ? FirstEntry(content.Text()) : content.Text();
+    const bool given = !text.empty() || !tags.Has(kIfNotEmpty | kFirstOption);
+    const bool value = FlagOf(text, tags);
+    const bool clears = !tags.Has(kNeverClears) && (!tags.Has(kTrueOrFalse) || text == "false");
+    if (given && (value || clears)) flag = value;
+    Count(given && (value || !tags.Has(kPresentIfTrue)), tags);
+  });
 }
 
 Cursor& Cursor::Read(const char* name, std::string& text, ScalarTags tags) {
@@ -234,15 +236,16 @@ template Cursor& Cursor::Read(const char*, float&, ScalarTags);
 template Cursor& Cursor::Read(const char*, double&, ScalarTags);
 
 Cursor& Cursor::Read(const char* name, MinMaxElement& range, RangeTags tags) {
-  if (xmlNode* element = Take(name, tags)) {
-    if (tags.Has(kFromChildren)) {
-      range.Parse(element->children);
-    } else {
-      range.ParseProp(element);
+  return Guarded([&] {
+    if (xmlNode* element = Take(name, tags)) {
+      if (tags.Has(kFromChildren)) {
+        range.Parse(element->children);
+      } else {
+        range.ParseProp(element);
+      }
+      Count(range.present, tags);
     }
-    Count(range.present, tags);
-  }
-  return *this;
+  });
 }
 
 Cursor& Cursor::Read(const char* name, MinMaxPropElement& range, FieldTags tags) {
@@ -286,11 +289,12 @@ template Cursor& Cursor::Read(const char*, AttrElement<long long>&, FieldTags);
 
 template <class T>
 Cursor& Cursor::Split(const char* name, std::vector<T>& values, FieldTags tags) {
-  if (const xmlNode* element = Take(name, tags)) {
-    SplitByComma(values, Content(element, start_).Text());
-    Count(!values.empty(), tags);
-  }
-  return *this;
+  return Guarded([&] {
+    if (const xmlNode* element = Take(name, tags)) {
+      SplitByComma(values, Content(element, start_).Text());
+      Count(!values.empty(), tags);
+    }
+  });
 }
 
 template Cursor& Cursor::Split(const char*, std::vector<std::string>&, FieldTags);
@@ -299,11 +303,12 @@ template Cursor& Cursor::Split(const char*, std::vector<unsigned int>&, FieldTag
 
 template <class T>
 Cursor& Cursor::Options(const char* name, std::vector<T>& values, FieldTags tags) {
-  if (const xmlNode* element = Take(name, tags)) {
-    SplitAttribute(element, "opt", values);
-    Count(!values.empty(), tags);
-  }
-  return *this;
+  return Guarded([&] {
+    if (const xmlNode* element = Take(name, tags)) {
+      SplitAttribute(element, "opt", values);
+      Count(!values.empty(), tags);
+    }
+  });
 }
 
 template Cursor& Cursor::Options(const char*, std::vector<std::string>&, FieldTags);
@@ -311,31 +316,40 @@ template Cursor& Cursor::Options(const char*, std::vector<int>&, FieldTags);
 template Cursor& Cursor::Options(const char*, std::vector<unsigned int>&, FieldTags);
 
 Cursor& Cursor::Inside(const char* wrapper, FunctionRef<void(Cursor)> read, FieldTags tags) {
-  if (xmlNode* element = Take(wrapper, tags)) {
-    bool reported = false;
-    read(Cursor(element->children, &reported, start_));
-    Count(reported, tags);
-  }
-  return *this;
+  return Guarded([&] {
+    if (xmlNode* element = Take(wrapper, tags)) {
+      bool reported = false;
+      read(Cursor(element->children, &reported, start_));
+      Count(reported, tags);
+    }
+  });
 }
 
 Cursor& Cursor::Visit(const char* name, FunctionRef<bool(xmlNode*)> visit, FieldTags tags) {
-  if (xmlNode* element = Take(name, tags)) Count(visit(element), tags);
-  return *this;
+  return Guarded([&] {
+    if (xmlNode* element = Take(name, tags)) Count(visit(element), tags);
+  });
 }
 
 Cursor& Cursor::VisitEach(const char* name, FunctionRef<bool(xmlNode*)> visit, ListTags tags) {
-  Cursor items(next_, nullptr, start_);
-  bool reported = false;
+  return Guarded([&] {
+    bool reported = false;
+    Walk(name, [&](xmlNode* element) { reported |= visit(element); }, tags);
+    if (found_) Count(reported, tags);
+  });
+}
+
+void Cursor::Walk(const char* name, FunctionRef<void(xmlNode*)> visit, ListTags tags) {
+  xmlNode* next = next_;
   found_ = reported_ = false;
-  while (xmlNode* element = items.Take(name)) {
+  while (FindNode(next, name)) {
+    xmlNode* element = next;
+    next = element->next;
     found_ = true;
-    if (element->children != nullptr || !tags.Has(kSkipChildless)) reported |= visit(element);
+    if (element->children != nullptr || !tags.Has(kSkipChildless)) visit(element);
     if (tags.Has(kFirstOnly)) break;
   }
-  if (!anyOrder_ && !tags.Has(kKeepCursor)) next_ = items.next_;
-  if (found_) Count(reported, tags);
-  return *this;
+  if (!anyOrder_ && !tags.Has(kKeepCursor)) next_ = next;
 }
 
 Cursor& Cursor::Skip(const char* name) {
@@ -435,8 +449,10 @@ bool detail::ParseDocument(const std::string& text, const char* rootName, void* 
 
 template <class T>
 void OptElement<T>::ParseProp(xmlNode* element) {
-  present |= xml::SplitAttribute(element, "opt", opt);
-  present |= xml::SplitAttribute(element, "attri", attri);
+  ReadToEnd([&] {
+    present |= xml::SplitAttribute(element, "opt", opt);
+    present |= xml::SplitAttribute(element, "attri", attri);
+  });
 }
 
 template void OptElement<std::string>::ParseProp(xmlNode*);

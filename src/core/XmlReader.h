@@ -13,6 +13,7 @@
 #include "Orvane/core/XmlNodes.h"
 #include "core/FunctionRef.h"
 #include "core/Log.h"
+#include "core/Reading.h"
 #include "core/Scalars.h"
 #include "core/Tags.h"
 #include "core/Words.h"
@@ -105,7 +106,8 @@ bool ReadAttribute(const xmlNode* element, const char* name, T& value, Attribute
 
 /// Reads the fields of one record, a call for each. A call looks for its element from the cursor
 /// on; a hit moves the cursor behind it, and a miss changes nothing. So fields are read in document
-/// order, and an element that stands before one already read is not seen.
+/// order, and an element that stands before one already read is not seen. A call that runs out of
+/// memory ends the reading: this cursor, and the cursors of the records around it, read no more.
 class Cursor {
  public:
   /// What a level was started from, which decides what nested records are handed.
@@ -133,21 +135,23 @@ class Cursor {
   /// A nested record, through its own `Parse`.
   template <Record T>
   Cursor& Read(const char* name, T& record, RecordTags tags = {}) {
-    if (xmlNode* element = Take(name, tags)) {
-      record.Parse(Handed(element, tags));
-      Count(IsPresent(record), tags);
-    }
-    return *this;
+    return Guarded([&] {
+      if (xmlNode* element = Take(name, tags)) {
+        record.Parse(Handed(element, tags));
+        Count(IsPresent(record), tags);
+      }
+    });
   }
 
   /// A nested record, through `read(element, record)`.
   template <class T, std::invocable<xmlNode*, T&> Reader>
   Cursor& Read(const char* name, T& record, const Reader& read, FieldTags tags = {}) {
-    if (xmlNode* element = Take(name, tags)) {
-      read(element, record);
-      Count(IsPresent(record), tags);
-    }
-    return *this;
+    return Guarded([&] {
+      if (xmlNode* element = Take(name, tags)) {
+        read(element, record);
+        Count(IsPresent(record), tags);
+      }
+    });
   }
 
   /// Replaces a list by the comma-separated pieces of the element's text.
@@ -190,10 +194,11 @@ class Cursor {
   /// One attribute of an element, such as "size" or "max".
   template <Scalar T>
   Cursor& Attribute(const char* name, const char* attribute, T& value, AttributeTags tags = {}) {
-    if (xmlNode* element = Take(name, tags)) {
-      Count(ReadAttribute(element, attribute, value, tags), tags);
-    }
-    return *this;
+    return Guarded([&] {
+      if (xmlNode* element = Take(name, tags)) {
+        Count(ReadAttribute(element, attribute, value, tags), tags);
+      }
+    });
   }
 
   /// Appends a scalar or a record for each element of the name.
@@ -211,27 +216,30 @@ class Cursor {
         tags);
   }
 
-  /// Appends an item for each element of the name, filled by `read(element, item)`.
+  /// Appends an item for each element of the name, filled by `read(element, item)`. After a walk
+  /// over any nodes the list counts when it holds an item, also one that it held before.
   template <class T, std::invocable<xmlNode*, T&> Reader>
   Cursor& Each(const char* name, std::vector<T>& list, const Reader& read, ListTags tags = {}) {
-    return VisitEach(
-        name,
-        [&](xmlNode* element) {
-          read(element, list.emplace_back());
-          if (tags.Has(kSkipAbsent) && !IsPresent(list.back())) list.pop_back();
-          return !list.empty();
-        },
-        tags);
+    return Guarded([&] {
+      const auto append = [&](xmlNode* element) {
+        read(element, list.emplace_back());
+        if (tags.Has(kSkipAbsent) && !IsPresent(list.back())) list.pop_back();
+      };
+      const bool walked = next_ != nullptr;
+      Walk(name, append, tags);
+      if (found_ || (walked && !list.empty())) Count(!list.empty(), tags);
+    });
   }
 
   /// `Each` among the children of the element `wrapper`.
   template <class T>
   Cursor& EachIn(const char* wrapper, const char* name, std::vector<T>& list, ListTags tags = {}) {
-    if (xmlNode* element = Take(wrapper, tags)) {
-      Cursor(element->children, nullptr, start_).Each(name, list, tags);
-      Count(!list.empty(), tags);
-    }
-    return *this;
+    return Guarded([&] {
+      if (xmlNode* element = Take(wrapper, tags)) {
+        Cursor(element->children, nullptr, start_).Each(name, list, tags);
+        Count(!list.empty(), tags);
+      }
+    });
   }
 
   /// Reads fields of this record that stand inside the element `wrapper`.
@@ -259,6 +267,15 @@ class Cursor {
   xmlNode* Position() const { return next_; }
 
  private:
+  /// Runs one call's work; running out of memory stops the cursor, and the reading around it.
+  template <class Work>
+  Cursor& Guarded(const Work& work) {
+    if (!ReadToEnd(work)) next_ = nullptr;
+    return *this;
+  }
+
+  /// Hands `visit` each element of the name from here on, as a list's items.
+  void Walk(const char* name, FunctionRef<void(xmlNode*)> visit, ListTags tags);
   void Count(bool reported, Tag tags);
   xmlNode* Handed(xmlNode* element, Tag tags) const;
   std::string TextOf(const xmlNode* element) const;

@@ -1,6 +1,7 @@
 #include "Orvane/records/models/BridgeRegionData.h"
 
 #include "core/Members.h"
+#include "core/Reading.h"
 
 namespace Orvane::DynamicCapability::BridgeRegion {
 
@@ -10,9 +11,12 @@ void BridgeRegionData::ListMembers(protocol::Members& members) {
 
 void BridgeRegionCapabilityData::Parse(cJSON* object) {
   if (object == nullptr) return;
-  BridgeRegionCapabilityData found;
-  found.ReadMembers(object);
-  countryIDs.insert(countryIDs.end(), found.countryIDs.begin(), found.countryIDs.end());
+  // Each reading adds its countries to those of the readings before.
+  ReadToEnd([&] {
+    BridgeRegionCapabilityData found;
+    found.ReadMembers(object);
+    countryIDs.insert(countryIDs.end(), found.countryIDs.begin(), found.countryIDs.end());
+  });
 }
 
 void BridgeRegionCapabilityData::ListMembers(protocol::Members& members) {

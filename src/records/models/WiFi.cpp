@@ -8,13 +8,6 @@ namespace Orvane::WIFIMgr {
 namespace {
 
 template <class Entry>
-void ReadArray(const cJSON* array, std::vector<Entry>& list) {
-  if (array == nullptr) return;
-  list.clear();
-  for (cJSON* item = array->child; item != nullptr; item = item->next) list.emplace_back(item);
-}
-
-template <class Entry>
 cJSON* WriteArray(const std::vector<Entry>& list) {
   cJSON* array = cJSON_CreateArray();
   if (array == nullptr) return nullptr;
@@ -45,7 +38,7 @@ void WiFiTransmissionStatus::ListMembers(protocol::Members& members) {
       .Add("distance", distance);
 }
 
-void WiFiTransmissionStatusList::Parse(cJSON* array) { ReadArray(array, links); }
+void WiFiTransmissionStatusList::Parse(cJSON* array) { protocol::Members::ReadArray(array, links); }
 
 cJSON* WiFiTransmissionStatusList::CJSONPtr() const { return WriteArray(links); }
 
@@ -82,7 +75,7 @@ void WirelessConfig::ListMembers(protocol::Members& members) {
       .Add("baseNoise", baseNoise);
 }
 
-void WirelessConfigListData::Parse(cJSON* array) { ReadArray(array, configs); }
+void WirelessConfigListData::Parse(cJSON* array) { protocol::Members::ReadArray(array, configs); }
 
 cJSON* WirelessConfigListData::CJSONPtr() const { return WriteArray(configs); }
 

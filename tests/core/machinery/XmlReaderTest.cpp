@@ -153,6 +153,19 @@ TEST(XmlCursor, ReadsListsByTheirTags) {
   EXPECT_EQ(read(xml::kFirstOnly | xml::kHandElement), std::pair(List(0), 7));
 }
 
+TEST(XmlCursor, AListCountsTheItemsThatItHeldBeforeTheWalk) {
+  const XmlFixture document("<r><i/><other/></r>");
+  const auto counts = [&](xmlNode* first, xml::ListTags tags) {
+    std::vector<Item> items(1);
+    bool present = false;
+    xml::Siblings(first, present).Each("i", items, tags);
+    return present;
+  };
+  EXPECT_TRUE(counts(document.First(), xml::kSkipChildless));
+  EXPECT_TRUE(counts(document.First()->next, {}));  // No item at all in the walk.
+  EXPECT_FALSE(counts(nullptr, {}));                // Nothing to walk over.
+}
+
 TEST(XmlCursor, ReadsWrappedListsAndWords) {
   const XmlFixture document(
       "<r><l><n>1</n><n>2</n></l><ways opt='rightToLeft,up,bothway'/><way>leftToRight</way></r>");

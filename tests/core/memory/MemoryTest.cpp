@@ -1,0 +1,136 @@
+// Readers and requests when memory runs out. This program replaces the global `operator new` with
+// one that fails on request, and asks the address sanitizer to refuse any block over 1 MiB.
+
+#include <cjson/cJSON.h>
+#include <libxml/tree.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "Orvane/core/Errors.h"
+#include "Orvane/facade/ConfigCapXML.h"
+#include "Orvane/records/models/SearchLLDPNeighbor.h"
+#include "Orvane/records/models/WiFi.h"
+#include "Orvane/records/switching/PortBasicList.h"
+#include "support/Testing.h"
+
+namespace {
+
+/// How many more allocations succeed before the next fails; below 0, all of them do.
+thread_local long allocationsLeft = -1;
+/// Whether every allocation after the failing one fails too.
+thread_local bool failingOn = false;
+
+void* Allocate(std::size_t size) {
+  if (allocationsLeft == 0) {
+    if (!failingOn) allocationsLeft = -1;
+    throw std::bad_alloc();
+  }
+  if (allocationsLeft > 0) --allocationsLeft;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+  return "allocator_may_return_null=1:max_allocation_size_mb=1";
+}
+#endif
+
+namespace Orvane {
+namespace {
+
+/// While it lives, the allocation after the next `after` ones fails, and with `kFromThenOn` every
+/// one after that too.
+class FailingAllocation {
+ public:
+  enum Mode { kOnce, kFromThenOn };
+
+  explicit FailingAllocation(long after, Mode mode = kOnce) {
+    failingOn = mode == kFromThenOn;
+    allocationsLeft = after;
+  }
+  ~FailingAllocation() { allocationsLeft = -1; }
+  FailingAllocation(const FailingAllocation&) = delete;
+  FailingAllocation& operator=(const FailingAllocation&) = delete;
+};
+
+// Names longer than any text kept inside a string, so that each takes an allocation.
+constexpr char kPorts[] = R"(<PortBasicList>
+  <PortBasic><id>1</id><portMode>first-port-mode-name</portMode><poeEnabled>true</poeEnabled></PortBasic>
+  <PortBasic><id>2</id><portMode>second-port-mode-name</portMode></PortBasic>
+  <PortBasic><id>3</id><portMode>third-port-mode-name</portMode></PortBasic>
+</PortBasicList>)";
+
+TEST(OutOfMemory, EndsANodeReaderThatTheClientCalls) {
+  const XmlFixture document(kPorts);
+  PortBasicList ports;
+  ports.portBasic.reserve(8);  // So that the first allocation is a text inside an item.
+  {
+    const FailingAllocation failing(0);
+    EXPECT_NO_THROW(ports.Parse(document.Element()));
+  }
+  // The failure inside the first item ends the whole reading: the item keeps what it had read,
+  // and the items after it are not read although memory is back.
+  ASSERT_EQ(ports.portBasic.size(), 1U);
+  EXPECT_EQ(ports.portBasic[0].id, 1);
+  EXPECT_EQ(ports.portBasic[0].portMode, "");
+  EXPECT_FALSE(ports.portBasic[0].poeEnabled);
+
+  ports.Parse(document.Element());  // Parsing appends.
+  ASSERT_EQ(ports.portBasic.size(), 4U);
+  EXPECT_EQ(ports.portBasic[3].portMode, "third-port-mode-name");
+
+  const XmlFixture one(
+      "<PortBasic><id>4</id><portMode>fourth-port-mode-name</portMode></PortBasic>");
+  PortBasic port;
+  const FailingAllocation failing(0, FailingAllocation::kFromThenOn);
+  EXPECT_NO_THROW(port.Parse(one.Element()));
+  EXPECT_EQ(port.id, 4);
+}
+
+TEST(OutOfMemory, EndsAModelReadingThatTheClientCalls) {
+  const CJsonFixture neighbours(R"({"matchResults": [
+    {"portAddress": "eth1", "systemName": "a-switch-with-a-long-name"},
+    {"portAddress": "eth2", "systemName": "another-switch-with-a-long-name"}]})");
+  const CJsonFixture configs(R"([{"wirelessChannel": "a-long-channel-name"}, {}])");
+  const CJsonFixture links(R"([{"MAC": "00:00:5e:00:53:01"}, {"MAC": "00:00:5e:00:53:02"}])");
+
+  for (long after = 0; after < 40; ++after) {
+    LLDPMange::SearchLLDPNeighbor::ResponseStatusData page;
+    WIFIMgr::WirelessConfigList::WirelessConfigListData wireless;
+    WIFIMgr::GetWiFiTransmissionStatusList::WiFiTransmissionStatusList transmission;
+    const FailingAllocation failing(after, FailingAllocation::kFromThenOn);
+    EXPECT_NO_THROW(page.Parse(neighbours.Tree())) << after;
+    EXPECT_NO_THROW(wireless.Parse(configs.Tree())) << after;
+    EXPECT_NO_THROW(transmission.Parse(links.Tree())) << after;
+  }
+}
+
+TEST(OutOfMemory, GivesError41WhenAReplyBufferCannotBeHad) {
+#ifndef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "Only the address sanitizer is told here to refuse large blocks.";
+#endif
+  // This fetch offers one reply buffer of 2 MiB.
+  HistoryTempResultAsync result;
+  const Observed seen = Answered(
+      [&](unsigned int& error, int userId) {
+        return ConfigCapXML::GetHistoryTempDataAsync("task-7", result, error, userId, 1);
+      },
+      "<HistoryTemperatureAsync/>");
+  EXPECT_FALSE(seen.result);
+  EXPECT_EQ(seen.error, kErrorOutOfMemory);
+  EXPECT_TRUE(seen.requests.empty());
+}
+
+}  // namespace
+}  // namespace Orvane
