@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Orvane/records/models/GetSlotPanelStatus.h"
 #include "Orvane/records/models/PoePower.h"
 #include "Orvane/records/models/PortSecurityZolt.h"
@@ -29,6 +31,25 @@ TEST(PagedSearchModels, RequestsKeepTheKeyOrderOfTheirFamily) {
   const char* sizeFirst = R"({"searchID": "s-1", "maxResults": 5, "searchResultPosition": 20})";
   EXPECT_EQ(RoundTrip<POE::SearchPortPoeInfo::SearchIDData>(sizeFirst).maxResults, 5);
   RoundTrip<PortMgr::SearchPortStatus::SearchIDData>(sizeFirst);
+}
+
+/// Whether a request holds the page's size before its position, as a caller that relies on the
+/// layout of the record sees it.
+template <class Request>
+bool HoldsTheSizeFirst() {
+  const Request request;
+  return std::less<const void*>()(&request.maxResults, &request.searchResultPosition);
+}
+
+TEST(PagedSearchModels, RequestsHoldTheirMembersInTheKeyOrderOfTheirFamily) {
+  EXPECT_FALSE(HoldsTheSizeFirst<LLDPMange::SearchLLDPNeighbor::SearchIDData>());
+  EXPECT_FALSE(HoldsTheSizeFirst<PortMgr::SearchPortStatistics::SearchIDData>());
+  EXPECT_FALSE(HoldsTheSizeFirst<slots::SearchIDData>());
+  EXPECT_FALSE(HoldsTheSizeFirst<PortMgr::SearchSwitchPortInfo::SearchIDData>());
+  EXPECT_FALSE(HoldsTheSizeFirst<PortMgr::SearchTopology::SearchIDData>());
+
+  EXPECT_TRUE(HoldsTheSizeFirst<POE::SearchPortPoeInfo::SearchIDData>());
+  EXPECT_TRUE(HoldsTheSizeFirst<PortMgr::SearchPortStatus::SearchIDData>());
 }
 
 TEST(PagedSearchModels, APageKeepsItsHeadButNotItsResults) {

@@ -21,9 +21,13 @@ struct ORVANE_API PagedRequestModel : protocol::Model {
   void ListMembers(protocol::Members& members) override;
 };
 
-/// A request that names the page's size before its position.
-struct ORVANE_API SizeFirstRequestModel : PagedRequestModel {
+/// A request that names, and holds, the page's size before its position.
+struct ORVANE_API SizeFirstRequestModel : protocol::Model {
   explicit SizeFirstRequestModel(cJSON* object = nullptr) { Parse(object); }
+
+  std::string searchID;
+  int maxResults = 0;
+  int searchResultPosition = 0;
 
  private:
   void ListMembers(protocol::Members& members) override;
