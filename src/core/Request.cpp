@@ -137,13 +137,15 @@ class Exchange {
     const std::uint64_t limit =
         std::min<std::uint64_t>(buffer.limit, std::numeric_limits<std::uint32_t>::max());
     std::uint64_t size = buffer.start != 0 ? buffer.start : buffer.step;
-    for (unsigned int made = 0; size <= limit && (buffer.step != 0 || made < buffer.attempts);
-         ++made, size += buffer.step) {
-      const std::optional<std::uint32_t> failure = Attempt(static_cast<std::size_t>(size), receive);
+    const auto allowed = [&](unsigned int made, std::uint64_t next) {
+      return next <= limit && (buffer.step != 0 || made < buffer.attempts);
+    };
+    for (unsigned int made = 0; allowed(made, size); ++made, size += buffer.step) {
+      const bool last = !retries || !allowed(made + 1, size + buffer.step);
+      const std::optional<std::uint32_t> failure =
+          Attempt(static_cast<std::size_t>(size), last, receive);
       if (!failure) return Outcome::kAnswered;
-      const bool tooSmall = *failure == TRV_SDK_NOENOUGH_BUF ||
-                            (*failure == sdk::kAlsoTooSmall && options_.errors.growsOn1001);
-      if (!tooSmall || !retries) return ReportFailure(*failure);
+      if (!IsTooSmall(*failure) || !retries) return ReportFailure(*failure);
       if (const auto message = options_.onTooSmall.message) {
         LogError(message(line_.c_str(), static_cast<std::uint32_t>(size)), where_);
       }
@@ -151,16 +153,25 @@ class Exchange {
     return ReportLimit();
   }
 
-  /// The SDK's error number when the attempt fails.
-  std::optional<std::uint32_t> Attempt(std::size_t size, const Receiver* receive) {
+  bool IsTooSmall(std::uint32_t failure) const {
+    return failure == TRV_SDK_NOENOUGH_BUF ||
+           (failure == sdk::kAlsoTooSmall && options_.errors.growsOn1001);
+  }
+
+  /// The SDK's error number when the attempt fails. The texts are kept from the attempt that ends
+  /// the exchange only: copying a partly filled buffer after each "too small" would cost the
+  /// square of the reply.
+  std::optional<std::uint32_t> Attempt(std::size_t size, bool last, const Receiver* receive) {
     const ZeroedBuffer reply(size);
     const ZeroedBuffer status(options_.status.size);
     if (options_.trace.before) TVK_OutputDebug("%s", options_.trace.before);
     const sdk::Transfer transfer = CallSdk(reply.Bytes(), status.Bytes());
     const std::uint32_t failure = transfer.succeeded ? 0 : TRV_SDK_GetLastError();
 
-    reply_.status = sdk::TextIn(status.Bytes());
-    if (receive == nullptr) reply_.text = sdk::TextIn(reply.Bytes());
+    if (transfer.succeeded || last || !IsTooSmall(failure)) {
+      reply_.status = sdk::TextIn(status.Bytes());
+      if (receive == nullptr) reply_.text = sdk::TextIn(reply.Bytes());
+    }
     if (!transfer.succeeded) return failure;
     if (options_.trace.after) TVK_OutputDebug("%s", options_.trace.after);
     if (receive != nullptr) (*receive)(reply.Bytes(), transfer.replyLength);

@@ -12,6 +12,7 @@
 #include "Orvane/records/models/SearchLLDPNeighbor.h"
 #include "Orvane/records/models/WiFi.h"
 #include "Orvane/records/switching/PortBasicList.h"
+#include "Orvane/records/wall/DecoderAbility.h"
 #include "support/Testing.h"
 
 namespace {
@@ -20,8 +21,11 @@ namespace {
 thread_local long allocationsLeft = -1;
 /// Whether every allocation after the failing one fails too.
 thread_local bool failingOn = false;
+/// All that was asked of `operator new` on this thread.
+thread_local std::size_t bytesAllocated = 0;
 
 void* Allocate(std::size_t size) {
+  bytesAllocated += size;
   if (allocationsLeft == 0) {
     if (!failingOn) allocationsLeft = -1;
     throw std::bad_alloc();
@@ -130,6 +134,25 @@ TEST(OutOfMemory, GivesError41WhenAReplyBufferCannotBeHad) {
   EXPECT_FALSE(seen.result);
   EXPECT_EQ(seen.error, kErrorOutOfMemory);
   EXPECT_TRUE(seen.requests.empty());
+}
+
+TEST(RequestLoop, CopiesTheReplyOfTheLastAttemptOnly) {
+  // A device that fills most of each buffer before it answers that the buffer is too small.
+  constexpr std::uint32_t kStep = 8192;
+  constexpr int kAttempts = 60;
+  SimulatedDevice device;
+  for (int made = 1; made < kAttempts; ++made) {
+    device.Then({.reply = std::string(made * kStep - 1, 'x'), .error = 43});
+  }
+  device.Always({.reply = "<DecoderAbility/>"});
+
+  DecoderAbility ability;
+  unsigned int error = 0;
+  const std::size_t before = bytesAllocated;
+  EXPECT_TRUE(DecoderAbility::GetDecoderAbility(ability, error, device.Handle()));
+  EXPECT_EQ(device.Requests().size(), static_cast<std::size_t>(kAttempts));
+  // Copying every partial reply would take some 14 MB.
+  EXPECT_LT(bytesAllocated - before, std::size_t{1} << 20);
 }
 
 }  // namespace
