@@ -63,8 +63,7 @@ xml::Cursor ReadRule(xmlNode* first, Rule& rule) {
 constexpr xml::Complaints kComplaints{
     .malformed = "[log2.0]AIOPAlarmParseConfig:Parse:xmlParseDoc:failed[line:%d][message:%s]",
     .rootless =
-        "[log2.0]AIOPAlarmParseConfig:Parse:FindElem:The root element is mismatched with "
-        "the XML",
+        "[log2.0]AIOPAlarmParseConfig:Parse:xmlDocGetRootElement:failed[line:%d][message:%s]",
     .mismatched =
         "[log2.0]AIOPAlarmParseConfig:Parse:FindElem:The root element is mismatched "
         "with the XML"};

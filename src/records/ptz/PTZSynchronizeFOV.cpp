@@ -9,7 +9,9 @@ namespace {
 // Unlike that of every other reader, the first complaint spells "Parse" with a capital.
 constexpr xml::Complaints kComplaints{
     .malformed = "Cann't Parse the XML, The error is at line[%d], the error message is [%s].",
-    .rootless = "The root element is mismatched with the XML.",
+    .rootless =
+        "Cann't get root element from the XML, The error is at line[%d], the error message is "
+        "[%s].",
     .mismatched = "The root element is mismatched with the XML."};
 
 }  // namespace

@@ -201,9 +201,15 @@ TEST(XmlDocument, LogsWhyNothingWasReadAndPrintsNothing) {
       {"<other/>", "The root element is mismatched with the XML."},
       {"<r>\n<a></r>", "Cann't parse the XML, The error is at line[2], the error message is ["},
       {"<?xml version='1.0' encoding='GB2312'?><r>\xff\xff</r>", "Cann't parse the XML"},
-      {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>", "Cann't parse the XML"},
-      {"<!DOCTYPE r [<!ENTITY % e SYSTEM 'file:///dev/zero'>%e;]><r/>", "Cann't parse the XML"},
-      {"<!DOCTYPE r [<!ATTLIST r a (x|y) 'x'>]><r/>", "Cann't parse the XML"},
+      {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>",
+       "Cann't parse the XML, The error is at line[1], the error message is [the document "
+       "declares entities]."},
+      {"<!DOCTYPE r [\n<!ENTITY % e SYSTEM 'file:///dev/zero'>%e;]><r/>",
+       "Cann't parse the XML, The error is at line[2], the error message is [the document "
+       "declares entities]."},
+      {"<!DOCTYPE r [<!ATTLIST r a (x|y) 'x'>]><r/>",
+       "Cann't parse the XML, The error is at line[1], the error message is [the document "
+       "declares default attributes]."},
   };
   for (const auto& [text, logStart] : kCases) {
     SCOPED_TRACE(text);
@@ -247,12 +253,23 @@ std::string Numbered(const std::string& text, int count) {
   return copies;
 }
 
-TEST(XmlDocument, RefusesWhatWouldTakeQuadraticTime) {
-  for (const std::string& text : Texts(
-           "<r" + Numbered(" a#=''", 10000) + "/>", "<r" + Numbered(" xmlns:a#='u'", 10000) + "/>",
-           "<r>" + Numbered("<a#/>", 110000) + "</r>",
-           "<!DOCTYPE r [<!ATTLIST r a (z" + Numbered("|a#", 10000) + ") #IMPLIED>]><r/>")) {
-    EXPECT_FALSE(xml::ReadSilently(text, "r", [](xmlNode*) {})) << text.substr(0, 40);
+TEST(XmlDocument, RefusesWhatWouldTakeQuadraticTimeAndSaysWhy) {
+  const struct {
+    std::string text;
+    const char* reason;
+  } kCases[] = {
+      {"<r" + Numbered(" a#=''", 10000) + "/>", "an element has over 256 attributes"},
+      {"<r" + Numbered(" xmlns:a#='u'", 10000) + "/>", "an element declares over 256 namespaces"},
+      {"<r>" + Numbered("<a#/>", 110000) + "</r>", "the document has over 100000 names"},
+      {"<!DOCTYPE r [<!ATTLIST r a (z" + Numbered("|a#", 10000) + ") #IMPLIED>]><r/>",
+       "the document type declaration is over 32768 bytes long"},
+  };
+  for (const auto& [text, reason] : kCases) {
+    const LogCapture log;
+    EXPECT_FALSE(xml::ReadDocument(text, "r", [](xmlNode*) {})) << reason;
+    ASSERT_EQ(log.Errors().size(), 1U);
+    EXPECT_TRUE(log.Errors()[0].ends_with(std::string("the error message is [") + reason + "]."))
+        << log.Errors()[0];
   }
 }
 

@@ -1,7 +1,9 @@
-// Readers and requests when memory runs out. This program replaces the global `operator new` with
-// one that fails on request, and asks the address sanitizer to refuse any block over 1 MiB.
+// What no device can make happen: memory that runs out, and a parsed document without a root.
+// This program replaces the global `operator new` with one that fails on request, asks the address
+// sanitizer to refuse any block over 1 MiB, and stands in for libxml2's root lookup.
 
 #include <cjson/cJSON.h>
+#include <dlfcn.h>
 #include <libxml/tree.h>
 
 #include <cstdlib>
@@ -9,8 +11,11 @@
 
 #include "Orvane/core/Errors.h"
 #include "Orvane/facade/ConfigCapXML.h"
+#include "Orvane/records/ai/AIOPAlarmParseConfig.h"
+#include "Orvane/records/face/FCAdditionInfo.h"
 #include "Orvane/records/models/SearchLLDPNeighbor.h"
 #include "Orvane/records/models/WiFi.h"
+#include "Orvane/records/ptz/PTZSynchronizeFOV.h"
 #include "Orvane/records/switching/PortBasicList.h"
 #include "Orvane/records/wall/DecoderAbility.h"
 #include "support/Testing.h"
@@ -43,6 +48,15 @@ void operator delete(void* block) noexcept { std::free(block); }
 void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+
+/// Whether libxml2's root lookup finds nothing.
+thread_local bool withoutRoot = false;
+
+extern "C" [[gnu::visibility("default")]] xmlNode* xmlDocGetRootElement(const xmlDoc* document) {
+  using Lookup = xmlNode* (*)(const xmlDoc*);
+  static const auto real = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "xmlDocGetRootElement"));
+  return withoutRoot ? nullptr : real(document);
+}
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
@@ -134,6 +148,27 @@ TEST(OutOfMemory, GivesError41WhenAReplyBufferCannotBeHad) {
   EXPECT_FALSE(seen.result);
   EXPECT_EQ(seen.error, kErrorOutOfMemory);
   EXPECT_TRUE(seen.requests.empty());
+}
+
+TEST(DocumentWithoutRoot, IsLoggedInTheWordsOfItsReader) {
+  const struct {
+    std::function<void()> parse;
+    const char* line;
+  } kCases[] = {
+      {[] { PTZSynchronizeFOV().Parse("<PTZChanelCap/>"); },
+       "Cann't get root element from the XML, The error is at line[0], the error message is []."},
+      {[] { AIOPAlarmParseConfig().Parse("<AIOPEvent/>"); },
+       "[log2.0]AIOPAlarmParseConfig:Parse:xmlDocGetRootElement:failed[line:0][message:]"},
+      {[] { FCAdditionInfo().Parse("<FCAdditionInfo/>"); },
+       "Cann't get root element from the XML, The error is at line[0], the error message is []."},
+  };
+  for (const auto& [parse, line] : kCases) {
+    const LogCapture log;
+    withoutRoot = true;
+    parse();
+    withoutRoot = false;
+    EXPECT_EQ(log.Errors(), Texts(line));
+  }
 }
 
 TEST(RequestLoop, CopiesTheReplyOfTheLastAttemptOnly) {
