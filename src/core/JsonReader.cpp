@@ -10,15 +10,25 @@ namespace Orvane::json {
 namespace {
 
 /// The memory that the records of one text may take. A few bytes can ask for a whole record, or for
-/// a copy of all the rest; without a bound, a crafted megabyte would take gigabytes.
+/// a copy of all the rest; without a bound, a crafted megabyte would take gigabytes. The bound
+/// leaves room for a page of 200,000 sparse items, and holds a crafted megabyte below 100 MB.
 class Allowance {
  public:
-  /// A text within the text being read draws on the allowance of the outer one.
-  explicit Allowance(const std::string& text) : left_(kBase + kPerByte * text.size()) {
+  /// A text within the text being read draws on the allowance of the outer one, which alone tells
+  /// that it ran out.
+  Allowance(const std::string& text, Where where)
+      : total_(kBase + kPerByte * text.size()), left_(total_), where_(where) {
     if (current_ == nullptr) current_ = this;
   }
   ~Allowance() {
-    if (current_ == this) current_ = nullptr;
+    if (current_ != this) return;
+    current_ = nullptr;
+    if (ranOut_) {
+      LogError(FormatString("The JSON text read by %s would take its records over %llu bytes, so "
+                            "the reading ended there.",
+                            where_.function_name(), static_cast<unsigned long long>(total_)),
+               where_);
+    }
   }
   Allowance(const Allowance&) = delete;
   Allowance& operator=(const Allowance&) = delete;
@@ -26,19 +36,25 @@ class Allowance {
   /// Always true for a tree that the client has parsed itself.
   static bool Take(std::size_t bytes) {
     if (current_ == nullptr) return true;
-    if (bytes > current_->left_) return false;
+    if (bytes > current_->left_) {
+      current_->ranOut_ = true;
+      return false;
+    }
     current_->left_ -= bytes;
     return true;
   }
 
  private:
-  static constexpr std::uint64_t kBase = 8 << 20;
+  static constexpr std::uint64_t kBase = 64 << 20;
   static constexpr std::uint64_t kPerByte = 32;
 
   // Not in the `Reader`, as nested records that have their own `Parse` are handed a bare value.
   static inline thread_local Allowance* current_ = nullptr;
 
+  std::uint64_t total_;
   std::uint64_t left_;
+  Where where_;
+  bool ranOut_ = false;
 };
 
 /// Runs `read` and tells whether it came to its end.
@@ -228,21 +244,22 @@ Outcome ReadValue(const Json::Value& value, RootReader read, FrameTags tags) {
   return Completes([&] { read(Reader(value)); }) ? Outcome::kComplete : Outcome::kStopped;
 }
 
-Outcome ReadDocument(const std::string& text, RootReader read, FrameTags tags) {
+Outcome ReadDocument(const std::string& text, RootReader read, FrameTags tags, Where where) {
   if (text.empty()) return Outcome::kEmpty;
-  const Allowance allowance(text);
+  const Allowance allowance(text, where);
   Json::Value root;
   if (Parse(text, root)) return ReadValue(root, read, tags);
   if (tags.Has(kEvenIfMalformed)) ReadValue(root, read, tags);
   return Outcome::kMalformed;
 }
 
-Outcome ReadReply(const std::string& text, JsonStatus& status, RootReader read, FrameTags tags) {
+Outcome ReadReply(const std::string& text, JsonStatus& status, RootReader read, FrameTags tags,
+                  Where where) {
   if (text.empty()) {
     if (!tags.Has(kEmptyKeepsStatus)) status = {};
     return Outcome::kEmpty;
   }
-  const Allowance allowance(text);
+  const Allowance allowance(text, where);
   Json::Value root;
   const bool parsed = Parse(text, root);
   ReadStatus(Reader(parsed ? root : Json::Value::nullSingleton()), status);

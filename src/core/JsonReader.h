@@ -12,6 +12,7 @@
 #include "Orvane/core/Forward.h"
 #include "Orvane/core/Status.h"
 #include "core/FunctionRef.h"
+#include "core/Log.h"
 #include "core/Scalars.h"
 #include "core/Tags.h"
 
@@ -175,9 +176,10 @@ class Reader {
 /// Ends the reading, as a refused conversion does.
 [[noreturn]] void Stop();
 
-/// Counts memory that a record is about to take, and ends the reading if the text's allowance of 8
-/// MiB and 32 times its size does not cover it. Lists of records count their items themselves; a
-/// reader counts what it multiplies, such as one value that it copies into every item.
+/// Counts memory that a record is about to take, and ends the reading if the text's allowance of 64
+/// MiB and 32 times its size does not cover it; the frame then logs that it did. Lists of records
+/// count their items themselves; a reader counts what it multiplies, such as one value that it
+/// copies into every item.
 void Charge(std::size_t bytes);
 
 /// How far a frame came.
@@ -193,12 +195,14 @@ using RootReader = FunctionRef<void(Reader root)>;
 /// Runs `read` on a value and catches its failure.
 Outcome ReadValue(const Json::Value& value, RootReader read, FrameTags tags = {});
 
-/// Parses a text and runs `read` on its root.
-Outcome ReadDocument(const std::string& text, RootReader read, FrameTags tags = {});
+/// Parses a text and runs `read` on its root. `where` names the record in the line that says that
+/// its memory allowance ended the reading.
+Outcome ReadDocument(const std::string& text, RootReader read, FrameTags tags = {},
+                     Where where = Where::current());
 
 /// `ReadDocument`, after replacing `status` by the one at the top level of the same text.
-Outcome ReadReply(const std::string& text, JsonStatus& status, RootReader read,
-                  FrameTags tags = {});
+Outcome ReadReply(const std::string& text, JsonStatus& status, RootReader read, FrameTags tags = {},
+                  Where where = Where::current());
 
 /// Replaces `status` by the one that a value holds. It never ends the reading.
 void ReadStatus(Reader value, JsonStatus& status);
@@ -211,9 +215,9 @@ Outcome ReadValue(const Json::Value& value, T& record, const Function& read, Fra
 }
 
 template <class T, ReaderOf<T> Function>
-Outcome ReadDocument(const std::string& text, T& record, const Function& read,
-                     FrameTags tags = {}) {
-  return ReadDocument(text, [&](Reader root) { read(root, record); }, tags);
+Outcome ReadDocument(const std::string& text, T& record, const Function& read, FrameTags tags = {},
+                     Where where = Where::current()) {
+  return ReadDocument(text, [&](Reader root) { read(root, record); }, tags, where);
 }
 
 /// The reader of a record that has a public `Parse(const Json::Value&)`, and so its own frame.

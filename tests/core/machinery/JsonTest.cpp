@@ -124,7 +124,7 @@ TEST(JsonReader, ReadsATextThatBreaksOffOnlyWhereTold) {
   EXPECT_EQ(first, 4);
 }
 
-TEST(JsonReader, AListEndsWhereItsRecordsOutgrowTheText) {
+TEST(JsonReader, AListEndsWhereItsRecordsOutgrowTheTextAndSaysSo) {
   using Mebibyte = std::array<char, 1 << 20>;
   const auto itemsRead = [](const std::string& text) {
     std::vector<Mebibyte> list;
@@ -133,14 +133,21 @@ TEST(JsonReader, AListEndsWhereItsRecordsOutgrowTheText) {
                     [&](json::Reader root) { root.Items(list, [](json::Reader, Mebibyte&) {}); });
     return list.size();
   };
-  const std::string items = '[' + Repeated("0,", 20) + "0]";
+  const std::string items = '[' + Repeated("0,", 80) + "0]";
+  const LogCapture log;
 
-  EXPECT_EQ(itemsRead(items), 8U);
-  EXPECT_EQ(itemsRead(items + std::string(1 << 16, ' ')), 10U);
+  EXPECT_EQ(itemsRead(items), 64U);
+  EXPECT_EQ(itemsRead(items + std::string(1 << 16, ' ')), 66U);
+  ASSERT_EQ(log.Errors().size(), 2U);
+  EXPECT_TRUE(log.Errors()[0].starts_with("The JSON text read by ")) << log.Errors()[0];
+  EXPECT_NE(log.Errors()[0].find("TestBody"), std::string::npos) << log.Errors()[0];
+  EXPECT_NE(log.Errors()[0].find(" over 67114080 bytes"), std::string::npos) << log.Errors()[0];
+  EXPECT_EQ(itemsRead("[0]"), 1U);
+  EXPECT_EQ(log.Errors().size(), 2U);
 }
 
 TEST(JsonReader, NestedFramesShareOneAllowance) {
-  const auto takeHalf = [](json::Reader) { json::Charge(4 << 20); };
+  const auto takeHalf = [](json::Reader) { json::Charge(32 << 20); };
   std::vector<Outcome> outcomes;
   json::ReadDocument("0", [&](json::Reader root) {
     outcomes = {json::ReadValue(root.Value(), takeHalf), json::ReadDocument("0", takeHalf),

@@ -149,7 +149,7 @@ TEST(ModelLabel, RefusesALongNameAboveManyLeaves) {
   };
 
   EXPECT_NE(Tables(tree(200)), "refused");
-  EXPECT_EQ(Tables(tree(20000)), "refused");
+  EXPECT_EQ(Tables(tree(50000)), "refused");
 }
 
 TEST(ModelLabel, ReadsManyGroupsUnderOneLongCountInLinearTime) {

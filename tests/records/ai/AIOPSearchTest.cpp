@@ -118,7 +118,7 @@ TEST(AIOPSearchResult, ReadsAlarmsUpToABadOne) {
 TEST(AIOPSearchResult, AnAnalysisThatIsMostlyIndentationEndsThePage) {
   const auto alarmsRead = [](std::size_t depth) {
     const std::string data =
-        Repeated("[", depth) + Repeated("0,", 20000) + '0' + Repeated("]", depth);
+        Repeated("[", depth) + Repeated("0,", 30000) + '0' + Repeated("]", depth);
     return AIOPSearchResult(R"({"SearchResult": {"AIAlarmInfo": [{}, {"AIOPData": )" + data +
                             "}]}}")
         .AIAlarmInfoList.size();

@@ -165,8 +165,8 @@ TEST(DataCenterAITaskInfoResult, ManyRulesSharedByManyChannelsEndTheReading) {
   };
 
   EXPECT_EQ(channelsRead(Repeated("{},", 31) + "{}"), 1000U);
-  EXPECT_LT(channelsRead(Repeated("{},", 999) + "{}"), 200U);
-  EXPECT_LT(channelsRead(R"({\"scene\": \")" + std::string(100000, 's') + R"(\"})"), 200U);
+  EXPECT_LT(channelsRead(Repeated("{},", 15999) + "{}"), 200U);
+  EXPECT_LT(channelsRead(R"({\"scene\": \")" + std::string(1000000, 's') + R"(\"})"), 200U);
 }
 
 TEST(DataCenterAITaskInfoResult, ARuleThatIsNoTextEndsTheReading) {

@@ -49,7 +49,7 @@ TEST(DynamicResourceInfo, ALongFilterAboveALongListEndsTheReading) {
   };
 
   EXPECT_EQ(resourcesRead(128), 2000U);
-  EXPECT_LT(resourcesRead(50000), 250U);
+  EXPECT_LT(resourcesRead(500000), 250U);
 }
 
 }  // namespace

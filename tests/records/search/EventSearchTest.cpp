@@ -70,11 +70,11 @@ TEST(DeeplyThinkBehaviorSearch, SkipsMistypedValuesAndCrowdsWithoutASource) {
 }
 
 TEST(DeeplyThinkBehaviorSearch, AListOfEmptyResultsEndsWithinWhatTheTextMayTake) {
-  const std::string reply = R"({"analysisResult": [)" + Repeated("{},", 40000) + "{}]}";
+  const std::string reply = R"({"analysisResult": [)" + Repeated("{},", 400000) + "{}]}";
   const DeeplyThinkBehaviorSearch page(reply);
 
-  EXPECT_GT(page.analysisResult.size(), 1000U);
-  EXPECT_LE(page.analysisResult.size() * sizeof(AnalysisResult), (8U << 20) + 32 * reply.size());
+  EXPECT_GT(page.analysisResult.size(), 100000U);
+  EXPECT_LE(page.analysisResult.size() * sizeof(AnalysisResult), (64U << 20) + 32 * reply.size());
 }
 
 TEST(EventPlaybackSearch, TheEventTypePicksTheSubCondition) {

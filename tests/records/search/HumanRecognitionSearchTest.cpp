@@ -101,11 +101,11 @@ TEST(HumanSearchResult, ABadMatchEndsThePageButDoesNotThrowOnItsOwn) {
 }
 
 TEST(HumanSearchResult, AListOfEmptyMatchesEndsWithinWhatTheTextMayTake) {
-  const std::string reply = R"({"targetInfo": [)" + Repeated("{},", 40000) + "{}]}";
+  const std::string reply = R"({"targetInfo": [)" + Repeated("{},", 400000) + "{}]}";
   const HumanSearchResult page(reply);
 
-  EXPECT_GT(page.targetInfo.size(), 1000U);
-  EXPECT_LE(page.targetInfo.size() * sizeof(HumanTargetInfo), (8U << 20) + 32 * reply.size());
+  EXPECT_GT(page.targetInfo.size(), 100000U);
+  EXPECT_LE(page.targetInfo.size() * sizeof(HumanTargetInfo), (64U << 20) + 32 * reply.size());
   EXPECT_FALSE(page.parsed);
 }
 
