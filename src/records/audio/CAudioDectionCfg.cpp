@@ -6,11 +6,9 @@
 namespace Orvane {
 
 void CAudioDectionCfg::Parse(const std::string& text) {
-  json::ReadReply(text, status, [&](json::Reader root) {
-    // A reply may wrap the flag, which a request never does.
-    const json::Reader wrapped = root["ManualFaceSnap"]["enabled"];
-    enabled = (wrapped.IsPresent() ? wrapped : root["enabled"]).As<bool>();
-  });
+  // A reply wraps the flag, which a request never does; an unwrapped flag counts as false.
+  json::ReadReply(text, status,
+                  [&](json::Reader root) { root["ManualFaceSnap"].Read("enabled", enabled); });
 }
 
 std::string CAudioDectionCfg::Make(bool enable) const {

@@ -12,13 +12,14 @@ void ReadLow32Bits(json::Reader number, int& out) {
 
 void ReadAudio(json::Reader audio, CustomAudioInfo& out) {
   audio.Read("customAudioID", out.customAudioID)
+      .With(json::kIfPresent)
       .Read("customAudioName", out.customAudioName)
       .Read("audioFileFormat", out.audioFileFormat)
       .Read("audioFileSize", out.audioFileSize, ReadLow32Bits);
 }
 
 void ReadChild(json::Reader child, AudioStatusInfo& out) {
-  child.Read("childDevID", out.childDevID).Read("status", out.status);
+  child.With(json::kIfPresent).Read("childDevID", out.childDevID).Read("status", out.status);
 }
 
 }  // namespace

@@ -84,11 +84,11 @@ constexpr Vocabulary<StairsOutPutDataType> kStairsOutputDataTypes{kStairsOutputD
 /// Replaces a list by an element's options, even by none. The element counts when it has an
 /// attribute for options, whether or not any of its words is known.
 template <class T>
-auto WordsInto(std::vector<T>& values, const Vocabulary<T>& vocabulary) {
-  return [&](xmlNode* element) {
+auto WordsInto(std::vector<T>& values, const Vocabulary<T>& vocabulary, Where where) {
+  return [&values, &vocabulary, where](xmlNode* element) {
     OptElement<std::string> words;
     words.ParseProp(element);
-    vocabulary.Convert(values, words.opt);
+    vocabulary.Convert(values, words.opt, where);
     return words.present;
   };
 }
@@ -96,13 +96,14 @@ auto WordsInto(std::vector<T>& values, const Vocabulary<T>& vocabulary) {
 }  // namespace
 
 void RS232Entry::Parse(xmlNode* first) {
+  const Where where = Where::current();
   xml::Siblings(first, present)
-      .Visit("baudRate", WordsInto(baudRate, kBaudRates))
-      .Visit("dataBit", WordsInto(dataBit, kDataBits))
-      .Visit("stopBit", WordsInto(stopBit, kStopBits))
-      .Visit("parity", WordsInto(parity, kParities))
-      .Visit("flowcontrol", WordsInto(flowcontrol, kFlowcontrols))
-      .Visit("workMode", WordsInto(workMode, kWorkModes));
+      .Visit("baudRate", WordsInto(baudRate, kBaudRates, where))
+      .Visit("dataBit", WordsInto(dataBit, kDataBits, where))
+      .Visit("stopBit", WordsInto(stopBit, kStopBits, where))
+      .Visit("parity", WordsInto(parity, kParities, where))
+      .Visit("flowcontrol", WordsInto(flowcontrol, kFlowcontrols, where))
+      .Visit("workMode", WordsInto(workMode, kWorkModes, where));
 }
 
 void RS232::Parse(xmlNode* first) {
@@ -112,18 +113,19 @@ void RS232::Parse(xmlNode* first) {
 }
 
 void RS485Entry::Parse(xmlNode* first) {
+  const Where where = Where::current();
   xml::Siblings(first, present)
-      .Visit("baudRate", WordsInto(baudRate, kBaudRates))
-      .Visit("dataBit", WordsInto(dataBit, kDataBits))
-      .Visit("stopBit", WordsInto(stopBit, kStopBits))
-      .Visit("parity", WordsInto(parity, kParities))
-      .Visit("flowcontrol", WordsInto(flowcontrol, kFlowcontrols))
+      .Visit("baudRate", WordsInto(baudRate, kBaudRates, where))
+      .Visit("dataBit", WordsInto(dataBit, kDataBits, where))
+      .Visit("stopBit", WordsInto(stopBit, kStopBits, where))
+      .Visit("parity", WordsInto(parity, kParities, where))
+      .Visit("flowcontrol", WordsInto(flowcontrol, kFlowcontrols, where))
       .Read("decoderAddress", decoderAddress)
-      .Visit("duplex", WordsInto(duplex, kDuplexModes))
-      .Visit("workMode", WordsInto(workMode, kWorkModes))
-      .Visit("mode", WordsInto(mode, kConModes))
-      .Visit("outputDataType", WordsInto(outputDataType, kOutputDataTypes))
-      .Visit("stairsOutputDataType", WordsInto(stairsOutputDataType, kStairsOutputDataTypes))
+      .Visit("duplex", WordsInto(duplex, kDuplexModes, where))
+      .Visit("workMode", WordsInto(workMode, kWorkModes, where))
+      .Visit("mode", WordsInto(mode, kConModes, where))
+      .Visit("outputDataType", WordsInto(outputDataType, kOutputDataTypes, where))
+      .Visit("stairsOutputDataType", WordsInto(stairsOutputDataType, kStairsOutputDataTypes, where))
       .Read("address", address);
 }
 

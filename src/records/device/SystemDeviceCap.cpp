@@ -32,64 +32,63 @@ void SystemDeviceCap::Parse(const std::string& text) {
   xml::ReadMarkup(text, "DeviceCap", [&](xmlNode* root) {
     present = true;
     xml::Cursor device = xml::Markup(root).InAnyOrder();
-    device.Inside("EventCap", readEvents)
-        .Inside("SmartCap", readSmart)
-        .Read("faceMonitor", faceMonitor, xml::kExists)
-        .Read("isSupportCustomStream", isSupportCustomStream, kTrueSets)
+    device.Inside("EventCap", readEvents).Inside("SmartCap", readSmart);
+    if (xmlNode* thermal = device.Take("ThermalCap")) {
+      ReadThermalCap(thermal, thermalCap);
+      ReadKorvaThermalCap(thermal, korvaThermalCap);
+    }
+    device.Read("isSupportCustomStream", isSupportCustomStream, kTrueSets);
+    playCellphone |= Mentions(device.Take("behaviorEventSupport"), "playCellphone");
+    device.Read("faceMonitor", faceMonitor, xml::kExists)
+        .Read("isSupportVehicleMonitor", isSupportVehicleMonitor, kTrueSets)
         .Read("isSupportChannelOccupy", isSupportChannelOccupy, kTrueSets)
         .Read("isSupportOffDuty", isSupportOffDuty, kTrueSets)
         .Read("isSupportNoCertificate", isSupportNoCertificate, kTrueSets)
         .Read("isSupportSmokeAlarm", isSupportSmokeAlarm, kTrueSets)
         .Read("isSupportBatteryCarDisobey", isSupportBatteryCarDisobey, kTrueSets)
         .Read("isSupportNoFireExtinguisherRecog", isSupportNoFireExtinguisherRecog, kTrueSets)
-        .Read("isSupportFireSmartFireDetect", isSupportFireSmartFireDetect, kTrueSets)
-        .Read("isSupportSmokingDetectAlarm", isSupportSmokingDetectAlarm, kTrueSets)
-        .Read("isSupportDetectorRunningStatus", isSupportDetectorRunningStatus, kTrueSets)
-        .Read("isSupportDetectorShelterAlarm", isSupportDetectorShelterAlarm, kTrueSets)
-        .Read("isSupportDetectorMotionAlarm", isSupportDetectorMotionAlarm, kTrueSets)
-        .Read("isSupportDetectorSmokeAlarm", isSupportDetectorSmokeAlarm, kTrueSets)
-        .Read("isSupportDetectorTamperAlarm", isSupportDetectorTamperAlarm, kTrueSets)
-        .Read("isSupportFireNoRegulation", isSupportFireNoRegulation, kTrueSets)
-        .Read("isSupportDetectorEmergencyAlarm", isSupportDetectorEmergencyAlarm, kTrueSets)
-        .Read("isSupportDetectorCombustibleGasAlarm", isSupportDetectorCombustibleGasAlarm,
-              kTrueSets)
-        .Read("isSupportReID", isSupportReID, kTrueSets)
-        .Read("isSupportVehicleMonitor", isSupportVehicleMonitor, kTrueSets)
-        .Read("isSupportPersonArmingTrack", isSupportPersonArmingTrack, kTrueSets)
-        .Read("isSupportMethaneConcentrationException", isSupportMethaneConcentrationException,
-              kTrueSets)
-        .Read("isSupportMethaneLightIntensityException", isSupportMethaneLightIntensityException,
-              kTrueSets)
-        .Read("isSupportFishingShipDetection", isSupportFishingShipDetection, kTrueSets)
-        .Read("isSupportHumanBodyComparison", isSupportHumanBodyComparison, kTrueSets)
-        .Read("isSupportAudioAnalysis", isSupportAudioAnalysis, kTrueSets)
-        .Read("isSupportEnvironmentTemperatureMonitorEvent",
-              isSupportEnvironmentTemperatureMonitorEvent, kTrueSets)
-        .Read("isSupportSmokeFireRecognize", isSupportSmokeFireRecognize, kTrueSets)
         .Read("isSupportIndoorPasswayBlock", isSupportIndoorPasswayBlock, kTrueSets)
-        .Read("isSupportSleepDuty", isSupportSleepDuty, kTrueSets)
-        .Read("isSupportGasTankMonitoringEvent", isSupportGasTankMonitoringEvent, kTrueSets)
-        .Read("isSupportTemperatureEvent", isSupportTemperatureEvent, kTrueSets)
-        .Read("isSupportAudioAnalysisCfg", isSupportAudioAnalysisCfg, kTrueSets)
-        .Read("isSupportTelephoningBehaviorAlarmEvent", isSupportTelephoningBehaviorAlarmEvent,
-              kTrueSets)
-        .Read("isSupportSendScanInfoToCamera", isSupportSendScanInfoToCamera, kTrueSets)
-        .Read("isSupportElevatorRunningDetectionEvent", elevatorDetection, kTrueSets)
-        .Read("isSupportElevatorRunningDetection", elevatorDetection, kTrueSets)
-        .Read("isSupportElevatorOperationStatistics", elevatorDetection, kTrueSets);
-
-    playCellphone |= Mentions(device.Take("behaviorEventSupport"), "playCellphone");
-    sensorAlarm |= Mentions(device.Take("supportRelationVideoEvent"), "sensorAlarm");
+        .Read("isSupportFireSmartFireDetect", isSupportFireSmartFireDetect, kTrueSets)
+        .Read("isSupportDetectorRunningStatus", isSupportDetectorRunningStatus, kTrueSets);
     if (const xmlNode* heat = device.Take("isSupportDetectorTemperatureAlarm");
         xml::LeafText(heat) == "true") {
       detectorTemperatureAlarm |=
           Mentions(heat, "highTemperature") || Mentions(heat, "riseTemperature");
       detectorFlameAlarm |= Mentions(heat, "flame");
     }
-    if (xmlNode* thermal = device.Take("ThermalCap")) {
-      ReadThermalCap(thermal, thermalCap);
-      ReadKorvaThermalCap(thermal, korvaThermalCap);
-    }
+    device.Read("isSupportDetectorShelterAlarm", isSupportDetectorShelterAlarm, kTrueSets)
+        .Read("isSupportDetectorMotionAlarm", isSupportDetectorMotionAlarm, kTrueSets)
+        .Read("isSupportDetectorTamperAlarm", isSupportDetectorTamperAlarm, kTrueSets)
+        .Read("isSupportDetectorSmokeAlarm", isSupportDetectorSmokeAlarm, kTrueSets)
+        .Read("isSupportFireNoRegulation", isSupportFireNoRegulation, kTrueSets)
+        .Read("isSupportSmokingDetectAlarm", isSupportSmokingDetectAlarm, kTrueSets)
+        .Read("isSupportPersonArmingTrack", isSupportPersonArmingTrack, kTrueSets)
+        .Read("isSupportDetectorEmergencyAlarm", isSupportDetectorEmergencyAlarm, kTrueSets)
+        .Read("isSupportDetectorCombustibleGasAlarm", isSupportDetectorCombustibleGasAlarm,
+              kTrueSets)
+        .Read("isSupportAudioAnalysis", isSupportAudioAnalysis, kTrueSets)
+        .Read("isSupportReID", isSupportReID, kTrueSets)
+        .Read("isSupportMethaneConcentrationException", isSupportMethaneConcentrationException,
+              kTrueSets)
+        .Read("isSupportMethaneLightIntensityException", isSupportMethaneLightIntensityException,
+              kTrueSets)
+        .Read("isSupportFishingShipDetection", isSupportFishingShipDetection, kTrueSets)
+        .Read("isSupportHumanBodyComparison", isSupportHumanBodyComparison, kTrueSets)
+        .Read("isSupportElevatorRunningDetectionEvent", elevatorDetection, kTrueSets)
+        .Read("isSupportElevatorRunningDetection", elevatorDetection, kTrueSets)
+        .Read("isSupportElevatorOperationStatistics", elevatorDetection, kTrueSets);
+    sensorAlarm |= Mentions(device.Take("supportRelationVideoEvent"), "sensorAlarm");
+    device
+        .Read("isSupportEnvironmentTemperatureMonitorEvent",
+              isSupportEnvironmentTemperatureMonitorEvent, kTrueSets)
+        .Read("isSupportSleepDuty", isSupportSleepDuty, kTrueSets)
+        .Read("isSupportSmokeFireRecognize", isSupportSmokeFireRecognize, kTrueSets)
+        .Read("isSupportGasTankMonitoringEvent", isSupportGasTankMonitoringEvent, kTrueSets)
+        .Read("isSupportTemperatureEvent", isSupportTemperatureEvent, kTrueSets)
+        .Read("isSupportAudioAnalysisCfg", isSupportAudioAnalysisCfg, kTrueSets)
+        .Read("isSupportTelephoningBehaviorAlarmEvent", isSupportTelephoningBehaviorAlarmEvent,
+              kTrueSets)
+        .Read("isSupportSendScanInfoToCamera", isSupportSendScanInfoToCamera, kTrueSets);
   });
 }
 

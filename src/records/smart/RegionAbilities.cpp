@@ -9,7 +9,7 @@ namespace {
 
 template <class Event>
 void ReadEvent(const std::string& text, const char* rootName, const char* listName, Event& out,
-               Where where = Where::current()) {
+               Where where) {
   const auto readRegions = [&](xmlNode* list) {
     out.regionList.Parse(list->children);
     if (const auto size = xml::AttributeText(list, "size")) out.size = StringTo<int>(*size);
@@ -107,7 +107,7 @@ template struct RegionListCap<RegionUnBaggageRegion>;
 }  // namespace detail
 
 void RegionBaggageCap::Parse(const std::string& text) {
-  ReadEvent(text, "AttendedBaggage", "AttendedBaggageRegionList", *this);
+  ReadEvent(text, "AttendedBaggage", "AttendedBaggageRegionList", *this, Where::current());
 }
 
 bool RegionBaggageCap::GetRegionBaggageAbility(RegionBaggageCap& out, unsigned int& error,
@@ -117,7 +117,7 @@ bool RegionBaggageCap::GetRegionBaggageAbility(RegionBaggageCap& out, unsigned i
 }
 
 void RegionEntranceCap::Parse(const std::string& text) {
-  ReadEvent(text, "RegionEntrance", "RegionEntranceRegionList", *this);
+  ReadEvent(text, "RegionEntrance", "RegionEntranceRegionList", *this, Where::current());
 }
 
 bool RegionEntranceCap::GetRegionEntranceAbility(RegionEntranceCap& out, unsigned int& error,
@@ -127,7 +127,7 @@ bool RegionEntranceCap::GetRegionEntranceAbility(RegionEntranceCap& out, unsigne
 }
 
 void RegionExitingCap::Parse(const std::string& text) {
-  ReadEvent(text, "RegionExiting", "RegionExitingRegionList", *this);
+  ReadEvent(text, "RegionExiting", "RegionExitingRegionList", *this, Where::current());
 }
 
 bool RegionExitingCap::GetRegionExitingAbility(RegionExitingCap& out, unsigned int& error,
@@ -137,7 +137,7 @@ bool RegionExitingCap::GetRegionExitingAbility(RegionExitingCap& out, unsigned i
 }
 
 void RegionGroupCap::Parse(const std::string& text) {
-  ReadEvent(text, "Group", "GroupRegionList", *this);
+  ReadEvent(text, "Group", "GroupRegionList", *this, Where::current());
 }
 
 bool RegionGroupCap::GetRegionGroupAbility(RegionGroupCap& out, unsigned int& error, int userId,
@@ -147,7 +147,7 @@ bool RegionGroupCap::GetRegionGroupAbility(RegionGroupCap& out, unsigned int& er
 }
 
 void RegionLoiteringCap::Parse(const std::string& text) {
-  ReadEvent(text, "Loitering", "LoiteringRegionList", *this);
+  ReadEvent(text, "Loitering", "LoiteringRegionList", *this, Where::current());
 }
 
 bool RegionLoiteringCap::GetRegionLoiteringAbility(RegionLoiteringCap& out, unsigned int& error,
@@ -157,7 +157,7 @@ bool RegionLoiteringCap::GetRegionLoiteringAbility(RegionLoiteringCap& out, unsi
 }
 
 void RegionParkingCap::Parse(const std::string& text) {
-  ReadEvent(text, "Parking", "ParkingRegionList", *this);
+  ReadEvent(text, "Parking", "ParkingRegionList", *this, Where::current());
 }
 
 bool RegionParkingCap::GetRegionParkingAbility(RegionParkingCap& out, unsigned int& error,
@@ -167,7 +167,7 @@ bool RegionParkingCap::GetRegionParkingAbility(RegionParkingCap& out, unsigned i
 }
 
 void RegionRapidCap::Parse(const std::string& text) {
-  ReadEvent(text, "RapidMove", "RapidMoveRegionList", *this);
+  ReadEvent(text, "RapidMove", "RapidMoveRegionList", *this, Where::current());
 }
 
 bool RegionRapidCap::GetRegionRapidAbility(RegionRapidCap& out, unsigned int& error, int userId,
@@ -177,7 +177,7 @@ bool RegionRapidCap::GetRegionRapidAbility(RegionRapidCap& out, unsigned int& er
 }
 
 void RegionUnBaggageCap::Parse(const std::string& text) {
-  ReadEvent(text, "UnattendedBaggage", "UnattendedBaggageRegionList", *this);
+  ReadEvent(text, "UnattendedBaggage", "UnattendedBaggageRegionList", *this, Where::current());
 }
 
 bool RegionUnBaggageCap::GetRegionUnBaggageAbility(RegionUnBaggageCap& out, unsigned int& error,

@@ -23,7 +23,7 @@ std::optional<int> LeadingNumber(const std::string& text) {
 }
 
 /// A track's identifier is its channel, a "0" and its stream: "1001" is stream 1 of channel 10.
-void AddTrack(const std::string& id, std::map<int, int>& tracks) {
+void AddTrack(const std::string& id, std::map<int, int>& tracks, Where where) {
   if (id.empty()) return;
   if (const std::size_t zero = id.rfind('0'); zero != std::string::npos) {
     const std::optional<int> channel = LeadingNumber(id.substr(0, zero));
@@ -33,15 +33,17 @@ void AddTrack(const std::string& id, std::map<int, int>& tracks) {
       return;
     }
   }
-  LogError("playBackTrackID is invalid.");
+  LogError("playBackTrackID is invalid.", where);
 }
 
 }  // namespace
 
 void PrivacyAbility::Parse(const std::string& text) {
+  const Where where = Where::current();
   const auto readStreams = [&](xml::Cursor list) {
     list.VisitEach("mosaicRestoreStream", [&](xmlNode* stream) {
-      AddTrack(GetNodeString(xml::Children(stream).Take("playBackTrackID")), mosaicRestoreTracks);
+      AddTrack(GetNodeString(xml::Children(stream).Take("playBackTrackID")), mosaicRestoreTracks,
+               where);
       return true;
     });
   };

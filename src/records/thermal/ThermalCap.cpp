@@ -33,7 +33,8 @@ void ThermalCap::Parse(const std::string& text) {
 void ReadThermalCap(xmlNode* element, ThermalCap& out) {
   bool measures = false;
   xml::Siblings(element->children, out.present)
-      .Read("isSupportThermometry", measures, xml::kNotFalseOrZero)
+      // Any text at all, "false" too, says that the channel measures; callers rely on it.
+      .Read("isSupportThermometry", measures, xml::kAnyText)
       .Read("isSupportFaceThermometry", out.isSupportFaceThermometry, xml::kTrueSets)
       .Read("ManualThermCap", out.manualThermCap)
       .Read("isSupportGreyScaleAlarm", out.isSupportGreyScaleAlarm, xml::kTrueSets)

@@ -69,18 +69,22 @@ TEST(AudioCompliance, SendsOnlyTheSwitchAndReadsOnlyTheStatus) {
   EXPECT_TRUE(SameJson(setting.Make(), R"({"audioEnabled": true})"));
 }
 
-TEST(CAudioDectionCfg, ReadsTheWrappedFlagOrElseItsOwnBody) {
+TEST(CAudioDectionCfg, ReadsOnlyTheWrappedFlag) {
   constexpr char kReply[] =
-      R"({"statusCode": 1, "enabled": true, "ManualFaceSnap": {"enabled": false}})";
+      R"({"statusCode": 1, "enabled": false, "ManualFaceSnap": {"enabled": true}})";
   CAudioDectionCfg test(kReply);
   EXPECT_EQ(test.status.statusCode, 1);
-  EXPECT_FALSE(test.enabled);
+  EXPECT_TRUE(test.enabled);
 
   EXPECT_TRUE(SameJson(test.Make(true), R"({"enabled": true})"));
   test.Parse(test.Make(true));
-  EXPECT_TRUE(test.enabled);
+  EXPECT_FALSE(test.enabled) << "the body of a request holds the flag unwrapped";
+  test.enabled = true;
   test.Parse("{}");
   EXPECT_FALSE(test.enabled);
+  test.enabled = true;
+  test.Parse("");
+  EXPECT_TRUE(test.enabled);
   SurvivesDamage<CAudioDectionCfg>(kReply);
 }
 

@@ -118,6 +118,7 @@ TEST(SerialAbility, LogsUnknownWordsAndStillCountsTheirElement) {
   EXPECT_TRUE(entry.parity.empty());
   EXPECT_EQ(log.Errors(), Texts("[None] is not exist in 'ParityType'.",
                                 "[pin] is not exist in 'OutputDataType'."));
+  EXPECT_EQ(log.LastFunction(), "Orvane::RS485Entry::Parse");
 }
 
 }  // namespace

@@ -82,6 +82,14 @@ TEST(RegionAbilities, AreFetchedAndRead) {
             Range(5, 60));
 }
 
+TEST(RegionAbilities, LogAForeignRootUnderTheirOwnParse) {
+  const LogCapture log;
+  const RegionParkingCap read("<Other/>");
+
+  EXPECT_EQ(log.Errors(), Texts("The root element is mismatched with the XML."));
+  EXPECT_EQ(log.LastFunction(), "Orvane::RegionParkingCap::Parse");
+}
+
 TEST(RegionGroupCap, AMissingSizeKeepsTheLastAndAnEmptyOneIsZero) {
   RegionGroupCap read(R"(<Group><GroupRegionList size="4"/></Group>)");
   EXPECT_TRUE(read.present);

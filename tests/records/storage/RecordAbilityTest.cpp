@@ -209,6 +209,14 @@ TEST(PrivacyAbility, SplitsTracksAtTheirLastZeroAndAddsThem) {
   SurvivesDamage<PrivacyAbility>(Tracks({"102", "1001"}));
 }
 
+TEST(PrivacyAbility, LogsAnInvalidTrackUnderItsParse) {
+  const LogCapture log;
+  const PrivacyAbility read(Tracks({"77"}));
+
+  EXPECT_EQ(log.Errors(), Texts("playBackTrackID is invalid."));
+  EXPECT_EQ(log.LastFunction(), "Orvane::PrivacyAbility::Parse");
+}
+
 TEST(PrivacyAbility, ReportsAReplyPastTheLimit) {
   PrivacyAbility read;
   const Observed seen = ExpectGrowth(Into(read, PrivacyAbility::GetRecordPrivacyAbility),

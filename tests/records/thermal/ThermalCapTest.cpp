@@ -31,12 +31,13 @@ TEST(ThermalCap, IsFetchedAndRead) {
   SurvivesDamage<ThermalCap>(kThermalCap);
 }
 
-TEST(ThermalCap, ThermometryCanBeDenied) {
-  for (const std::string denial : {"false", "0", ""}) {
-    const ThermalCap read("<ThermalCap><isSupportThermometry>" + denial +
+TEST(ThermalCap, AnyThermometryTextButAnEmptyOneMeasures) {
+  for (const std::string text : {"false", "0", ""}) {
+    const ThermalCap read("<ThermalCap><isSupportThermometry>" + text +
                           "</isSupportThermometry></ThermalCap>");
     EXPECT_TRUE(read.present);
-    EXPECT_FALSE(read.thermometry || read.secondThermometry) << denial;
+    EXPECT_EQ(read.thermometry, !text.empty()) << text;
+    EXPECT_EQ(read.secondThermometry, !text.empty()) << text;
   }
 }
 
