@@ -29,13 +29,18 @@ std::string WriteVolume(const VolumePath& path, const Cfg& cfg) {
       .Finish();
 }
 
-void ReadVolume(const std::string& text, const VolumePath& path, unsigned int& volume) {
-  xml::ReadDocument(text, path.root, [&](xmlNode* root) {
-    xmlNode* list = xml::Children(root).Take(path.list);
-    xmlNode* item = xml::Children(list).Take(path.item);
-    if (item == nullptr) LogError("The root element is mismatched with the XML.");
-    xml::Children(item).Read("volume", volume);
-  });
+/// Logs as the `Parse` that `where` names.
+void ReadVolume(const std::string& text, const VolumePath& path, unsigned int& volume,
+                Where where) {
+  xml::ReadDocument(
+      text, path.root,
+      [&](xmlNode* root) {
+        xmlNode* list = xml::Children(root).Take(path.list);
+        xmlNode* item = xml::Children(list).Take(path.item);
+        if (item == nullptr) LogError("The root element is mismatched with the XML.", where);
+        xml::Children(item).Read("volume", volume);
+      },
+      where);
 }
 
 }  // namespace
@@ -62,9 +67,13 @@ std::string RealTimeAudioOutCfg::StructToXML(RealTimeAudioOutCfg cfg) {
 
 std::string RealTimeAudioOutCfg::GetVersion() { return xml::VersionThenSpacedNamespace(); }
 
-void RealTimeAudioInGet::Parse(const std::string& text) { ReadVolume(text, kInput, volume); }
+void RealTimeAudioInGet::Parse(const std::string& text) {
+  ReadVolume(text, kInput, volume, Where::current());
+}
 
-void RealTimeAudioOutGet::Parse(const std::string& text) { ReadVolume(text, kOutput, volume); }
+void RealTimeAudioOutGet::Parse(const std::string& text) {
+  ReadVolume(text, kOutput, volume, Where::current());
+}
 
 void RealTimeAudioTest::Parse(const std::string& text) {
   xml::ReadDocument(text, xml::kAnyRoot, [&](xmlNode* root) {

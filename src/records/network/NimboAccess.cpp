@@ -5,18 +5,33 @@
 #include "core/XmlWriter.h"
 
 namespace Orvane {
+namespace {
+
+/// An attribute as `CMarkupSTL` gives it, where one that is absent reads as empty.
+std::string MarkupAttribute(const xmlNode* element, const char* name) {
+  return xml::AttributeText(element, name).value_or("");
+}
+
+}  // namespace
 
 void NimboAccessCap::Parse(const std::string& text) {
   xml::ReadMarkup(text, "NIMBO", [&](xmlNode* root) {
     present = true;
     xml::Markup(root)
         .Read("streamEncrypteEnabled", streamEncrypteEnabled)
-        .Options("physicalAccessVerification", physicalAccessVerification)
+        .Visit("physicalAccessVerification",
+               [&](xmlNode* element) {
+                 SplitByComma(physicalAccessVerification, MarkupAttribute(element, "opt"));
+                 return true;
+               })
         .Read("isSupportUserTokenUpdate", isSupportUserTokenUpdate)
         .Read("isSupportNIMBOQRCode", isSupportNIMBOQRCode)
         .Read("physicalAccessUserToken", physicalAccessUserToken, xml::kExists)
-        .Attribute("streamEncryptionPassword", "min", streamEncryptionPasswordMin, xml::kKeepCursor)
-        .Attribute("streamEncryptionPassword", "max", streamEncryptionPasswordMax);
+        .Visit("streamEncryptionPassword", [&](xmlNode* element) {
+          streamEncryptionPasswordMin = StringTo<int>(MarkupAttribute(element, "min"));
+          streamEncryptionPasswordMax = StringTo<int>(MarkupAttribute(element, "max"));
+          return true;
+        });
   });
 }
 

@@ -46,8 +46,10 @@ auto FirstOption(bool& flag) {
   return WithOptions([&flag](const auto& words) { flag = !words.empty() && words[0] == "true"; });
 }
 
-auto HandleTypes(std::vector<AlarmHandleType::HandleType>& types) {
-  return WithOptions([&types](const auto& words) { kHandleTypes.Convert(types, words); });
+/// Unknown words are logged as the record's `Parse` that `where` names.
+auto HandleTypes(std::vector<AlarmHandleType::HandleType>& types, Where where) {
+  return WithOptions(
+      [&types, where](const auto& words) { kHandleTypes.Convert(types, words, where); });
 }
 
 /// A number that counts unless it is the one that stands for none.
@@ -65,13 +67,13 @@ Cache<Track> tracks;
 void ExceptionAlarm::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Visit("exceptionType", xml::AppendOptions(exceptionType, kExceptionTypes))
-      .Visit("alarmHandleType", HandleTypes(alarmHandleType));
+      .Visit("alarmHandleType", HandleTypes(alarmHandleType, Where::current()));
 }
 
 void AlarmIn::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Visit("alarmTime", IfReported(alarmTime))
-      .Visit("alarmHandleType", HandleTypes(alarmHandleType));
+      .Visit("alarmHandleType", HandleTypes(alarmHandleType, Where::current()));
 }
 
 void AlarmOut::Parse(xmlNode* first) {
@@ -85,7 +87,7 @@ void FaceDetection::Parse(xmlNode* first) {
       .Visit("detectFaceEnable", FirstOption(detectFaceEnable))
       .Read("detectFaceSensitive", detectFaceSensitive)
       .Visit("alarmTime", IfReported(alarmTime))
-      .Visit("alarmHandleType", HandleTypes(alarmHandleType))
+      .Visit("alarmHandleType", HandleTypes(alarmHandleType, Where::current()))
       .Read("triggerRecord", triggerRecord, xml::kOnlyTrue);
 }
 
@@ -120,7 +122,7 @@ void VoiceDetection::Parse(xmlNode* first) {
       .Visit("enable", FirstOption(enable))
       .Read("Abnormal", abnormal)
       .Read("alarmTime", alarmTime)
-      .Visit("alarmHandleType", HandleTypes(alarmHandleType))
+      .Visit("alarmHandleType", HandleTypes(alarmHandleType, Where::current()))
       .Read("audioSteepDrop", audioSteepDrop);
 }
 
@@ -139,7 +141,7 @@ void TraversingVirtualPlane::Parse(xmlNode* first) {
       .Read("alertlineID", alertlineID)
       .Each("AlertLine", alertLine, xml::kSkipChildless)
       .Read("alarmTime", alarmTime)
-      .Visit("alarmHandleType", HandleTypes(alarmHandleType))
+      .Visit("alarmHandleType", HandleTypes(alarmHandleType, Where::current()))
       .Read("recogRuleType", recogRuleType);
 }
 
@@ -160,13 +162,13 @@ void FieldDetection::Parse(xmlNode* first) {
       .Read("intrusiongionID", intrusiongionID)
       .Each("Intrusiongion", intrusiongion, xml::kSkipChildless)
       .Read("alarmTime", alarmTime)
-      .Visit("alarmHandleType", HandleTypes(alarmHandleType));
+      .Visit("alarmHandleType", HandleTypes(alarmHandleType, Where::current()));
 }
 
 void DefousDetection::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Visit("enable", FirstOption(enable))
-      .Visit("alarmHandleType", HandleTypes(alarmHandleType))
+      .Visit("alarmHandleType", HandleTypes(alarmHandleType, Where::current()))
       .Read("sensitivityLevel", sensitivityLevel);
 }
 
@@ -175,7 +177,7 @@ void SceneChangeDetection::Parse(xmlNode* first) {
       .Visit("enable", FirstOption(enable))
       .Read("sensitiveLevel", sensitiveLevel)
       .Read("alarmTime", alarmTime)
-      .Visit("alarmHandleType", HandleTypes(alarmHandleType))
+      .Visit("alarmHandleType", HandleTypes(alarmHandleType, Where::current()))
       .Read("sceneChangeDetectionRecord", sceneChangeDetectionRecord, xml::kOnlyTrue);
 }
 
@@ -183,7 +185,7 @@ void VCADetection::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Visit("enable", FirstOption(enable))
       .Visit("alarmTime", IfReported(alarmTime))
-      .Visit("alarmHandleType", HandleTypes(alarmHandleType))
+      .Visit("alarmHandleType", HandleTypes(alarmHandleType, Where::current()))
       .Read("preset", preset, xml::kTrueSets)
       .Read("cruise", cruise, xml::kTrueSets)
       .Read("ptzTrack", ptzTrack, xml::kTrueSets);

@@ -25,10 +25,14 @@ void CDeviceStatusList::Parse(xmlNode* first) { xml::Siblings(first).Read("DevSt
 void CClusterDeviceStatus::Parse(const std::string& text) {
   xml::ReadDocument(text, "ClusterStatus", [&](xmlNode* root) {
     // The list of members is the first element, whatever it is called.
-    xml::Children(xmlFirstElementChild(root), present)
-        .Each("DevStatus", devices, xml::kSkipChildless);
-    xml::Children(root, present)
-        .Read("totalIdleBandwidth", totalIdleBandwidth)
+    xmlNode* members = xmlFirstElementChild(root);
+    xml::Children(members, present).Each("DevStatus", devices, xml::kSkipChildless);
+    // The totals follow a list that holds members, which is then no total itself.
+    xml::Cursor totals = xml::Children(root, present);
+    if (members != nullptr && !devices.empty()) {
+      totals.Skip(reinterpret_cast<const char*>(members->name));
+    }
+    totals.Read("totalIdleBandwidth", totalIdleBandwidth)
         .Read("memory", memory)
         .Read("surplusMemory", surplusMemory)
         .Read("videoCycle", videoCycle);

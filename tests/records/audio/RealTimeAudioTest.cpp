@@ -40,6 +40,9 @@ TEST(RealTimeAudio, WritesAndReadsVolumes) {
   const LogCapture log;
   EXPECT_EQ(RealTimeAudioInGet("<AudioIn><volume>5</volume></AudioIn>").volume, 0U);
   EXPECT_EQ(log.Errors(), Texts("The root element is mismatched with the XML."));
+  EXPECT_EQ(log.LastFunction(), "Orvane::RealTimeAudioInGet::Parse");
+  const RealTimeAudioOutGet malformed("<AudioOut>");
+  EXPECT_EQ(log.LastFunction(), "Orvane::RealTimeAudioOutGet::Parse");
 }
 
 TEST(RealTimeAudio, KeepsATestsStatusAsText) {

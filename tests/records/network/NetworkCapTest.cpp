@@ -77,6 +77,16 @@ TEST(NimboAccess, ReadsTheCapability) {
   SurvivesDamage<NimboAccessCap>(kCap);
 }
 
+TEST(NimboAccess, ReadsAnEmptyOrAbsentBoundOrOptionAsNone) {
+  NimboAccessCap cap(R"(<NIMBO>
+    <physicalAccessVerification opt="2"/><streamEncryptionPassword min="8" max="16"/></NIMBO>)");
+  cap.Parse(R"(<NIMBO>
+    <physicalAccessVerification/><streamEncryptionPassword min=""/></NIMBO>)");
+
+  EXPECT_EQ(cap.physicalAccessVerification, std::vector<int>());
+  EXPECT_EQ(List(cap.streamEncryptionPasswordMin, cap.streamEncryptionPasswordMax), List(0, 0));
+}
+
 TEST(NimboAccess, ReadsTheConfiguration) {
   constexpr char kConfig[] = R"(<NIMBO>
     <streamEncrypteEnabled>false</streamEncrypteEnabled><bindStatus>bind</bindStatus>

@@ -221,6 +221,16 @@ TEST(EventAbility, LogsAndSkipsUnknownOptions) {
                                 "[loud] is not exist in 'audioMode'."));
 }
 
+TEST(EventAbility, NamesTheRecordThatMetAnUnknownAction) {
+  const LogCapture log;
+  const EventAbility ability(R"(<EventAbility>
+    <VCADetection><alarmHandleType opt="center,siren"/></VCADetection></EventAbility>)");
+
+  EXPECT_EQ(ability.vcaDetection.alarmHandleType, List(AlarmHandleType::kCenter));
+  EXPECT_EQ(log.Errors(), Texts("[siren] is not exist in 'alarmHandleType'."));
+  EXPECT_EQ(log.LastFunction(), "Orvane::VCADetection::Parse");
+}
+
 TEST(EventAbility, KeepsTheFirstTrackSavedForAChannel) {
   EXPECT_TRUE(EventAbility::SaveTrackAbility(EventAbility(kEventAbility).track, "gate", "8000", 1));
   EXPECT_TRUE(EventAbility::SaveTrackAbility(Track(), "gate", "8000", 1));

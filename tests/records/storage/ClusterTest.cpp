@@ -69,5 +69,15 @@ TEST(CClusterDeviceStatus, FindsTheMembersOfAnIndentedReply) {
   SurvivesDamage<CClusterDeviceStatus>(kStatus);
 }
 
+TEST(CClusterDeviceStatus, ReadsTheTotalsAfterAListThatHoldsMembers) {
+  const CClusterDeviceStatus cluster(
+      "<ClusterStatus><memory><DevStatus><cpu>1</cpu></DevStatus></memory>"
+      "<videoCycle>4</videoCycle></ClusterStatus>");
+
+  ASSERT_EQ(cluster.devices.size(), 1U);
+  EXPECT_EQ(cluster.devices[0].devStatus.cpu, 1);
+  EXPECT_EQ(List(cluster.memory, cluster.videoCycle), List(0, 4));
+}
+
 }  // namespace
 }  // namespace Orvane
