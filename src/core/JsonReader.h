@@ -30,6 +30,9 @@ inline constexpr Tag kIfNumber{1U << 4};    ///< Any number, whole or not.
 inline constexpr Tag kRequired{1U << 5};    ///< Of the member's own type, or the reading ends.
 inline constexpr Tag kAnyGuard =
     kAlways | kIfPresent | kIfNotEmpty | kIfTyped | kIfNumber | kRequired;
+/// A `float` read as a `double` and then narrowed, which rounds a whole number past a double's
+/// precision twice. It goes with any guard.
+inline constexpr Tag kAsDouble{1U << 15};
 
 // For lists. As a rule an array gives its items, an object with members ends the reading, any other
 // value gives nothing, and an item that fails is dropped and ends the reading.
@@ -47,7 +50,7 @@ inline constexpr Tag kEmptyKeepsStatus{1U << 13};  ///< An empty text leaves the
 /// `ReadDocument` reads what stands before the fault of a malformed text.
 inline constexpr Tag kEvenIfMalformed{1U << 14};
 
-using Guard = Tags<kAnyGuard>;
+using Guard = Tags<kAnyGuard | kAsDouble>;
 using NestedTags = Tags<kAlways | kIfPresent | kIfNotEmpty | kIfTyped | kKeepFailed>;
 using ListTags = Tags<kIfArray | kByIteration | kSkipNull | kSkipMistyped | kKeepFailed>;
 using FrameTags = Tags<kStopAtNullRoot | kStopAtEmptyRoot | kEmptyKeepsStatus | kEvenIfMalformed>;

@@ -36,12 +36,15 @@ void ReadAlarm(json::Reader alarm, AIAlarmInfo& out) {
       .Read("eventType", out.eventType)
       .Read("ruleName", out.ruleName)
       .Read("confidence", out.confidence)
-      .Read("url", out.url)
-      .Read("AIOPDataUrl", out.AIOPDataUrl)
-      .Read("algorithmInfo", "algorithmId", out.algorithmId, json::kIfTyped);
+      .Read("url", out.url);
   // Devices escape the address as if it stood in XML.
   out.url = Base::StringUtil::StringReplace(out.url, "&amp;", "&");
-  if (!alarm["AIOPDataUrl"].IsPresent()) out.AIOPData = AnalysisText(alarm["AIOPData"]);
+  if (alarm["AIOPDataUrl"].IsPresent()) {
+    alarm.Read("AIOPDataUrl", out.AIOPDataUrl);
+  } else {
+    out.AIOPData = AnalysisText(alarm["AIOPData"]);
+  }
+  alarm.Read("algorithmInfo", "algorithmId", out.algorithmId, json::kIfTyped);
 }
 
 }  // namespace

@@ -17,18 +17,19 @@ using Source = DataCenterAITaskRuleInfo;
 /// A source's rules are a JSON document inside a string.
 TaskRuleInfoList RulesOf(json::Reader source) {
   TaskRuleInfoList rules;
-  rules.Parse(source["rule"].As<std::string>());
+  if (const json::Reader rule = source["rule"]; rule.IsPresent())
+    rules.Parse(rule.As<std::string>());
   return rules;
 }
 
 void ReadListedStream(json::Reader stream, Source& out) {
-  stream.Read("cameraIndexCode", out.cameraIndexCode);
+  stream.Read("cameraIndexCode", out.cameraIndexCode, json::kIfPresent);
   out.rule = RulesOf(stream);
 }
 
 void ReadListedChannel(json::Reader channel, Source& out) {
   out.sourceKind = Source::kChannel;
-  channel.Read("channel", out.channel);
+  channel.Read("channel", out.channel, json::kIfPresent);
   out.rule = RulesOf(channel);
 }
 
@@ -57,15 +58,16 @@ void ReadChannelGroup(json::Reader group, std::vector<Source>& sources) {
 void ReadSources(json::Reader sources, DataCenterAITaskInfoResult& out) {
   if (const json::Reader stream = sources["Stream"]; stream.IsPresent()) {
     Source source{.sourceKind = Source::kSingleStream};
-    stream.Read("cameraIndexCode", source.cameraIndexCode)
-        .Read("streamSourceType", out.streamSourceType, json::kIfPresent);
+    stream.With(json::kIfPresent)
+        .Read("cameraIndexCode", source.cameraIndexCode)
+        .Read("streamSourceType", out.streamSourceType);
     source.rule = RulesOf(stream);
     out.sourceList.push_back(std::move(source));
   }
   sources.Each("StreamList", out.sourceList, ReadListedStream, json::kByIteration);
   if (const json::Reader file = sources["offlineVideoFile"]; file.IsPresent()) {
     Source source{.sourceKind = Source::kOfflineFile};
-    file.Read("recordID", source.recordID);
+    file.Read("recordID", source.recordID, json::kIfPresent);
     source.rule = RulesOf(file);
     out.sourceList.push_back(std::move(source));
   }

@@ -96,9 +96,10 @@ void GetAIOPAlgorithmModel::ParseAlgorithm(const std::string& text) {
   json::ReadReply(text, jsonStatus, [&](json::Reader root) {
     root.VisitEach("packages", [&](json::Reader package) {
       AIOPAlgorithmModel model;
-      package.Read("algorithmID", model.algorithmID).Read("targetType", model.targetType);
+      const json::Reader given = package.With(json::kIfPresent);
+      given.Read("algorithmID", model.algorithmID).Read("targetType", model.targetType);
       if (model.targetType != kOpenPlatformTarget) return;
-      package.Read("packageType", model.packageType)
+      given.Read("packageType", model.packageType)
           .Read("versions", model.versions)
           .Read("analysisSourceType", model.analysisSourceType)
           .Read("descriptionURL", model.descriptionURL)

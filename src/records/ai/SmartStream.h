@@ -7,7 +7,8 @@ namespace Orvane {
 
 /// Reads an item of a task's "smartStreamList".
 inline void ReadSmartStream(json::Reader stream, DataCenterAITaskRuleInfo& out) {
-  stream.Read("channel", out.channel)
+  stream.With(json::kIfPresent)
+      .Read("channel", out.channel)
       .Read("cameraIndexCode", out.cameraIndexCode)
       .Read("streamID", out.streamID);
 }

@@ -7,22 +7,16 @@
 namespace Orvane {
 namespace {
 
-/// The keys that both kinds of capture have.
+/// The attributes from "gender" to the picture addresses, which both kinds of capture have.
 template <class Capture>
-json::Reader ReadCapture(json::Reader capture, Capture& out) {
-  return capture.Read("id", out.id)
-      .Read("captureTime", out.captureTime)
-      .Read("captureSite", out.captureSite)
-      .Read("ageGroup", out.ageGroup)
-      .Read("gender", out.gender)
+json::Reader ReadLooks(json::Reader capture, Capture& out) {
+  return capture.Read("gender", out.gender)
       .Read("glasses", out.glasses)
       .Read("smile", out.smile)
       .Read("ethnic", out.ethnic)
       .Read("mask", out.mask)
       .Read("picUrl", out.picUrl)
-      .Read("subpicUrl", out.subpicUrl)
-      .Read("face_rect", out.face_rect, json::kReadRect)
-      .Read("similarity", out.similarity);
+      .Read("subpicUrl", out.subpicUrl);
 }
 
 template <class Attribute>
@@ -31,18 +25,30 @@ void ReadAttribute(json::Reader attribute, Attribute& out) {
 }
 
 void ReadFrequentCapture(json::Reader capture, HFPDTargets& out) {
-  ReadCapture(capture, out)
+  capture.Read("id", out.id)
+      .Read("captureTime", out.captureTime)
+      .Read("captureSite", out.captureSite)
       .Read("monitorId", out.monitorId)
+      .Read("ageGroup", out.ageGroup);
+  ReadLooks(capture, out)
+      .Read("face_rect", out.face_rect, json::kReadRectYFirst)
+      .Read("similarity", out.similarity)
       .Read("faceExpression", "value", out.faceExpression)
       .Read("beard", "value", out.beard);
 }
 
 void ReadRareCapture(json::Reader capture, LFPDTargets& out) {
-  ReadCapture(capture, out)
+  capture.Read("id", out.id)
+      .Read("captureTime", out.captureTime)
+      .Read("captureSite", out.captureSite)
       .Read("channel", out.channel)
+      .Read("ageGroup", out.ageGroup)
       .Read("range", out.range)
-      .Read("value", out.value)
-      .Read("rect", out.rect, json::kReadRect)
+      .Read("value", out.value);
+  ReadLooks(capture, out)
+      .Read("rect", out.rect, json::kReadRectYFirst)
+      .Read("face_rect", out.face_rect, json::kReadRectYFirst)
+      .Read("similarity", out.similarity)
       .Read("faceExpression", out.faceExpression, ReadAttribute<PFDFaceExpression>)
       .Read("beard", out.beard, ReadAttribute<PFDBeard>);
 }

@@ -14,9 +14,9 @@ void ReadExtension(json::Reader field, ExtendData& out) {
       .Read("value", out.value);
 }
 
+/// What a library holds of a person.
 template <class Person>
-void ReadPerson(json::Reader person, Person& out) {
-  person.Read("FDID", out.FDID).Read("PID", out.PID).Read("face_picurl", out.face_picurl);
+void ReadAppendData(json::Reader person, Person& out) {
   person["FaceAppendData"]
       .Read("name", out.name)
       .Read("gender", out.gender)
@@ -26,12 +26,12 @@ void ReadPerson(json::Reader person, Person& out) {
       .Read("certificateNumber", out.certificateNumber)
       .Read("ageGroup", out.ageGroup)
       .Read("phoneNumber", out.phoneNumber);
-  person.Each("extendData", out.extendData, ReadExtension);
 }
 
 void ReadSimilarPerson(json::Reader person, HFPDFFaceInfo& out) {
-  ReadPerson(person, out);
-  person.Read("similarity", out.similarity);
+  person.Read("FDID", out.FDID).Read("PID", out.PID).Read("face_picurl", out.face_picurl);
+  ReadAppendData(person, out);
+  person.Read("similarity", out.similarity).Each("extendData", out.extendData, ReadExtension);
 }
 
 void ReadFrequentTarget(json::Reader target, HFPDTargetInfo& out) {
@@ -46,8 +46,12 @@ void ReadFrequentTarget(json::Reader target, HFPDTargetInfo& out) {
 void ReadRareTarget(json::Reader target, LFPDResTargetInfo& out) {
   target.Read("recordDataIndex", out.recordDataIndex)
       .Read("occurrences", out.occurrences)
-      .Read("analysisTime", out.analysisTime);
-  ReadPerson(target, out);
+      .Read("FDID", out.FDID)
+      .Read("PID", out.PID)
+      .Read("analysisTime", out.analysisTime)
+      .Read("face_picurl", out.face_picurl);
+  ReadAppendData(target, out);
+  target.Each("extendData", out.extendData, ReadExtension);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::string ImagesCmpDescription::CreatJsonParser(const ImagesCmpDescription& re
 
 void ImagesCmpResult::Parse(const std::string& text) {
   json::ReadReply(text, jsonStatus,
-                  [&](json::Reader root) { root.Read("similarity", similarity); });
+                  [&](json::Reader root) { root.Read("similarity", similarity, json::kAsDouble); });
 }
 
 }  // namespace Orvane

@@ -9,12 +9,16 @@ namespace Orvane {
 namespace {
 
 void ReadTarget(json::Reader target, VehicleSearchByPicTarget& out) {
-  target.Read("captureTime", out.captureTime)
-      .Read("picUrl", out.picUrl)
+  target.Read("captureTime", out.captureTime, json::kIfPresent)
+      .Read("picUrl", out.picUrl, json::kIfPresent)
       .Read("subPicUrl", out.subPicUrl)
-      .Read("targetRect", out.targetRect, json::kReadRect)
+      .Read("targetRect", out.targetRect, json::Guarded(json::kReadRect, json::kIfPresent),
+            json::kIfPresent)
       .Read("similarity", out.similarity, json::kIfPresent);
-  out.monitorPointIndexCode = StringTo<int>(target["monitorPointIndexCode"].As<std::string>());
+  // A number too is taken through its text, so 12.7 gives 12.
+  if (const json::Reader code = target["monitorPointIndexCode"]; code.IsPresent()) {
+    out.monitorPointIndexCode = StringTo<int>(code.As<std::string>());
+  }
 }
 
 }  // namespace

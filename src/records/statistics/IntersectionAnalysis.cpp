@@ -1,6 +1,5 @@
 #include "Orvane/records/statistics/IntersectionAnalysis.h"
 
-#include "core/JsonGeometry.h"
 #include "core/JsonPaging.h"
 #include "core/JsonReader.h"
 #include "core/JsonWriter.h"
@@ -8,11 +7,15 @@
 namespace Orvane {
 namespace {
 
+void ReadPoint(json::Reader point, IntersectionAnalysisPoint& out) {
+  point.Read("x", out.x, json::kAsDouble).Read("y", out.y, json::kAsDouble);
+}
+
 void ReadTag(json::Reader tag, IntersectionAnalysisTagIDInfo& out) {
   tag.Read("ID", out.ID)
-      .Read("Point", out.Point, json::kReadPoint)
-      .Read("iconStartPoint", out.iconStartPoint, json::kReadPoint)
-      .Read("iconEndPoint", out.iconEndPoint, json::kReadPoint);
+      .Read("Point", out.Point, ReadPoint)
+      .Read("iconStartPoint", out.iconStartPoint, ReadPoint)
+      .Read("iconEndPoint", out.iconEndPoint, ReadPoint);
 }
 
 void ReadTraffic(json::Reader traffic, IntersectionAnalysisData& out) {
@@ -25,7 +28,7 @@ void IntersectionAnalysisConfig::Parse(const std::string& text) {
   json::ReadReply(text, jsonStatus, [&](json::Reader root) {
     Region.clear();
     const json::Reader config = root["IntersectionAnalysis"];
-    config.Each("Region", Region, json::kReadPoint);
+    config.Each("Region", Region, ReadPoint);
     TagID.clear();
     config.Each("TagID", TagID, ReadTag);
   });

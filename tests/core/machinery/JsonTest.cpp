@@ -46,6 +46,23 @@ TEST(JsonReader, ReadsAKeyByItsGuard) {
   }
 }
 
+TEST(JsonReader, NarrowsAFloatFromADoubleWhereTold) {
+  // -(2^60 + 2^36 + 1) lies just beyond the middle of two floats, and as a double on the middle.
+  constexpr char kText[] = R"({"k": -1152921573326323713, "s": "1"})";
+  float direct = 0, narrowed = 0, guarded = 5;
+  const Outcome outcome = json::ReadDocument(kText, [&](json::Reader root) {
+    root.Read("k", direct)
+        .Read("k", narrowed, json::kAsDouble)
+        .Read("missing", guarded, json::kIfPresent | json::kAsDouble)
+        .Read("s", guarded, json::kAsDouble);
+  });
+
+  EXPECT_EQ(direct, -0x1.000002p60F);
+  EXPECT_EQ(narrowed, -0x1p60F);
+  EXPECT_EQ(guarded, 5);
+  EXPECT_EQ(outcome, Outcome::kStopped);
+}
+
 TEST(JsonReader, AUsualGuardHoldsBelowKeysButNotInNestedRecords) {
   int min = -1, max = -1;
   Pair nested{7, 7}, absent{7, 7};

@@ -138,5 +138,10 @@ TEST(ImagesCmp, ARefusedSimilarityKeepsTheEarlierOne) {
   SurvivesDamage<ImagesCmpResult>(kReply);
 }
 
+TEST(ImagesCmp, NarrowsTheSimilarityFromADouble) {
+  // A double rounds -(2^60 + 2^36 + 1) onto the middle of two floats, and from there it goes even.
+  EXPECT_EQ(ImagesCmpResult(R"({"similarity": -1152921573326323713})").similarity, -0x1p60F);
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -76,6 +76,18 @@ TEST(IntersectionAnalysis, ABadRegionKeepsTheEarlierTags) {
   EXPECT_EQ(config.TagID.size(), 1U);
 }
 
+TEST(IntersectionAnalysis, NarrowsEachCoordinateFromADouble) {
+  // A double rounds -(2^60 + 2^36 + 1) onto the middle of two floats, and from there it goes even.
+  const IntersectionAnalysisConfig config(R"({"IntersectionAnalysis": {
+    "Region": [{"x": -1152921573326323713, "y": 0.5}],
+    "TagID": [{"iconEndPoint": {"y": -1152921573326323713}}]}})");
+
+  ASSERT_EQ(config.Region.size(), 1U);
+  ASSERT_EQ(config.TagID.size(), 1U);
+  EXPECT_EQ(List(config.Region[0].x, config.Region[0].y, config.TagID[0].iconEndPoint.y),
+            List(-0x1p60F, 0.5F, -0x1p60F));
+}
+
 TEST(IntersectionAnalysis, AsksForPagesAndAppendsThem) {
   const IntersectionAnalysisCondition search{"s-1", 20, -1, 10, "daily", "05-01", "05-02", "A"};
   EXPECT_TRUE(SameJson(search.Make(), R"({"searchID": "s-1", "searchResultPosition": 20,
