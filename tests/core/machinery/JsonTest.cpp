@@ -58,6 +58,28 @@ TEST(JsonReader, AUsualGuardHoldsBelowKeysButNotInNestedRecords) {
   EXPECT_EQ(List(min, max, nested.a, nested.b, absent.a), List(-1, 9, 1, 0, 7));
 }
 
+TEST(JsonReader, NarrowsAFloatFromADoubleWhereTold) {
+  // A whole number that a float and a double round apart: read as a float it is
+  // -1152921642045800448, as a double narrowed to a float it is -2^60.
+  constexpr long long kWhole = -1152921573326323713LL;
+  const float asFloat = static_cast<float>(kWhole);
+  const float asDouble = static_cast<float>(static_cast<double>(kWhole));
+  ASSERT_NE(asFloat, asDouble);
+
+  float plain = 0, tagged = 0, below = 0, kept = 7, absent = 7;
+  const Outcome outcome = json::ReadDocument(
+      R"({"k": -1152921573326323713, "o": {"k": -1152921573326323713}, "s": "5"})",
+      [&](json::Reader root) {
+        root.Read("k", plain).Read("k", tagged, json::kAsDouble);
+        root.With(json::kIfNumber | json::kAsDouble)["o"].Read("k", below);
+        root.With(json::kIfNumber).Read("s", kept, json::kAsDouble);
+        root.With(json::kIfPresent).Read("q", absent, json::kAsDouble);
+      });
+  EXPECT_EQ(outcome, Outcome::kComplete);
+  EXPECT_EQ(List(plain, tagged, below), List(asFloat, asDouble, asDouble));
+  EXPECT_EQ(List(kept, absent), List(7.F, 7.F)) << "the tag keeps the usual guard";
+}
+
 TEST(JsonReader, ReadsListsByTheirTags) {
   const auto read = [](const std::string& list, json::ListTags tags) {
     std::vector<Pair> pairs;
