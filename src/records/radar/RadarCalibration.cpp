@@ -170,6 +170,7 @@ void RaderCalibratingCfg::Parse(const std::string& text) {
     }
 
     const json::Reader gps = calibration["GPSCalibratingInfo"];
+    if (!gps.IsPresent()) return;
     ReadGpsPositions(gps, *this);
     if (calibrateMethod == "GPSCalibrate") ReadCompensation(gps, *this);
   });
