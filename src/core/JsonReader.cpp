@@ -149,9 +149,10 @@ T Reader::As() const {
 template <Scalar T>
 const Reader& Reader::Read(const char* key, T& member, Guard guard) const {
   const Reader value = (*this)[key];
-  if (!Passes(value, GuardOr(guard), [&] { return value.Is<T>(); })) return *this;
+  const Tag tags = GuardOr(guard);
+  if (!Passes(value, tags, [&] { return value.Is<T>(); })) return *this;
   if constexpr (std::is_same_v<T, float>) {
-    if (guard.Has(kAsDouble)) {
+    if (tags.Has(kAsDouble)) {
       member = static_cast<float>(value.As<double>());
       return *this;
     }

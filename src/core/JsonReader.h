@@ -30,8 +30,9 @@ inline constexpr Tag kIfNumber{1U << 4};    ///< Any number, whole or not.
 inline constexpr Tag kRequired{1U << 5};    ///< Of the member's own type, or the reading ends.
 inline constexpr Tag kAnyGuard =
     kAlways | kIfPresent | kIfNotEmpty | kIfTyped | kIfNumber | kRequired;
-/// A `float` read as a `double` and then narrowed, which rounds a whole number past a double's
-/// precision twice. It goes with any guard.
+/// A float converted as jsoncpp's double and then narrowed, which rounds a large whole number
+/// otherwise than jsoncpp's float does. It goes with a guard, or alone, and holds below as one
+/// does.
 inline constexpr Tag kAsDouble{1U << 15};
 
 // For lists. As a rule an array gives its items, an object with members ends the reading, any other
@@ -167,7 +168,9 @@ class Reader {
  private:
   Reader(const Json::Value& value, Tag guard) : value_(&value), guard_(guard) {}
 
-  Tag GuardOr(Tag tags) const { return tags.Has(kAnyGuard) ? tags : guard_; }
+  Tag GuardOr(Tag tags) const {
+    return tags.Has(kAnyGuard) ? tags : tags.Has(kAsDouble) ? guard_ | kAsDouble : guard_;
+  }
   const Reader& Enter(const char* key, FunctionRef<void(Reader)> read, Tag tags) const;
   void Collect(FunctionRef<void(Reader)> append, FunctionRef<void()> dropLast, std::size_t itemSize,
                ListTags tags) const;

@@ -23,10 +23,11 @@ void ReadEvent(json::Reader event, AudioDetectiontriggerCap& out) {
 
 void AudioDetectiontriggerCap::Parse(const std::string& text) {
   json::ReadReply(text, status, [&](json::Reader root) {
-    root.NotePresent("EventTriggerCap", present)
-        .VisitEach(
-            "EventTriggerCap", [&](json::Reader event) { ReadEvent(event, *this); },
-            json::kByIteration);
+    if (!root["EventTriggerCap"].IsPresent()) return;
+    present = true;
+    root.VisitEach(
+        "EventTriggerCap", [&](json::Reader event) { ReadEvent(event, *this); },
+        json::kByIteration);
   });
 }
 

@@ -9,8 +9,11 @@ void MethaneDetectionCap::Parse(const std::string& text) {
     const auto noteGas = [&](json::Reader gas) {
       (gas.As<std::string>() == "VOCsGas" ? isSupportVOCsGas : isSupportOtherGas) = true;
     };
-    root.NotePresent("RuleInfoCap", present);
-    root["RuleInfoCap"]["gasDetectionType"].VisitEach("@opt", noteGas, json::kByIteration);
+    const json::Reader rule = root["RuleInfoCap"];
+    if (!rule.IsPresent()) return;
+    present = true;
+    const json::Reader gas = rule["gasDetectionType"];
+    if (gas["@opt"].IsPresent()) gas.VisitEach("@opt", noteGas, json::kByIteration);
   });
 }
 

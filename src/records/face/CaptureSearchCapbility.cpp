@@ -10,10 +10,13 @@ void CaptureSearchCapbility::Parse(const std::string& text) {
     root.Each("ageGroup", "value", ageGroup)
         .Each("gender", "value", gender)
         .Each("glasses", "value", glasses)
-        .Each("smile", "value", smile)
-        .Options("faceExpression", faceExpression);
-    if (!root["beard"].IsEmpty()) root.Options("beard", beard);
-    if (!root["mask"].IsEmpty()) root.Options("mask", mask);
+        .Each("smile", "value", smile);
+    // Each list is read only where its options are not empty, and two of them only where their
+    // key is not empty either.
+    const auto offers = [&](const char* key) { return !root[key]["@opt"].IsEmpty(); };
+    if (offers("faceExpression")) root.Options("faceExpression", faceExpression);
+    if (!root["beard"].IsEmpty() && offers("beard")) root.Options("beard", beard);
+    if (!root["mask"].IsEmpty() && offers("mask")) root.Options("mask", mask);
     if (!root["thermometryUnit"].IsEmpty()) {
       isSupportThermometryUnit = true;
       root.Options("thermometryUnit", thermometryUnit);

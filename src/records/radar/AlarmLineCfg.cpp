@@ -11,16 +11,23 @@ void ReadPoint(json::Reader point, StruCoordinate& out) {
   point.With(json::kIfNumber).Read("positionX", out.positionX).Read("positionY", out.positionY);
 }
 
+/// The lines of the whole list take their coordinates as doubles, which rounds otherwise.
+void ReadListedPoint(json::Reader point, StruCoordinate& out) {
+  point.With(json::kIfNumber | json::kAsDouble)
+      .Read("positionX", out.positionX)
+      .Read("positionY", out.positionY);
+}
+
 void WritePoint(json::Writer out, const StruCoordinate& point) {
   out.Write("positionX", point.positionX).Write("positionY", point.positionY);
 }
 
 /// All that follows a line's start point. The first segment's direction stands for all of them.
-template <class Line>
-void ReadSegments(json::Reader line, Line& out) {
+template <class Line, json::ReaderOf<StruCoordinate> Function>
+void ReadSegments(json::Reader line, Line& out, const Function& readPoint) {
   if (const json::Reader segments = line["CoordinateList"]; segments.IsArray()) {
     segments.Item(0).Read("lineSegmentDirection", out.lineSegmentDirection, json::kIfTyped);
-    segments.Items(out.CoordinateList, ReadPoint);
+    segments.Items(out.CoordinateList, readPoint);
   }
   radar::ReadDistances(line, out.coordinateDistance);
   out.hasCoordinateDistance = line["coordinateDistance"].IsArray();
@@ -31,8 +38,8 @@ void ReadLine(json::Reader line, StruAlarmLine& out) {
       .Read("enable", out.enable)
       .Read("alarmLineNo", out.alarmLineNo)
       .Read("lineName", out.lineName);
-  radar::ReadStartPoint(line, out.CoordinateList, ReadPoint);
-  ReadSegments(line, out);
+  radar::ReadStartPoint(line, out.CoordinateList, ReadListedPoint);
+  ReadSegments(line, out, ReadListedPoint);
 }
 
 }  // namespace
@@ -42,7 +49,7 @@ void AlarmLineCfg::Parse(const std::string& text) {
     const json::Reader line = root["AlarmLine"];
     line.With(json::kIfTyped).Read("enable", enable).Read("lineName", lineName);
     if (line["StartCoordinate"].IsPresent()) radar::ReadStartPoint(line, CoordinateList, ReadPoint);
-    ReadSegments(line, *this);
+    ReadSegments(line, *this, ReadPoint);
   });
 }
 

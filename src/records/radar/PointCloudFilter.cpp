@@ -7,7 +7,9 @@
 namespace Orvane {
 namespace {
 
-constexpr auto kReadVertex = json::Guarded(json::kReadPoint, json::kIfNumber);
+constexpr auto kReadVertex = json::Guarded(json::kReadPoint, json::kIfNumber | json::kAsDouble);
+/// Only the walk of a single line takes its coordinates as floats.
+constexpr auto kReadFloatVertex = json::Guarded(json::kReadPoint, json::kIfNumber);
 
 template <class Area>
 void ReadArea(json::Reader area, Area& out) {
@@ -19,20 +21,20 @@ void ReadArea(json::Reader area, Area& out) {
   radar::ReadDistances(area, out.coordinateDistance);
 }
 
-template <class Line>
-void ReadLine(json::Reader line, Line& out) {
+template <class Line, class Function>
+void ReadLine(json::Reader line, Line& out, const Function& readVertex) {
   line.With(json::kIfTyped)
       .Read("id", out.id)
       .Read("enable", out.enable)
       .Read("lineName", out.lineName);
   radar::ReadStartPoint(line, out.CoordinateList, kReadVertex);
-  line.Each("CoordinateList", out.CoordinateList, kReadVertex, json::kIfArray)
+  line.Each("CoordinateList", out.CoordinateList, readVertex, json::kIfArray)
       .Read("ruleType", out.ruleType, json::kIfTyped);
   radar::ReadDistances(line, out.coordinateDistance);
 }
 
 void ReadListedLine(json::Reader line, StruPointCloudFilterLine& out) {
-  ReadLine(line, out);
+  ReadLine(line, out, kReadVertex);
   out.lineName = Base::UTF8ToLocal(out.lineName);
 }
 
@@ -73,7 +75,8 @@ void PointCloudFilterLineCfg::Parse(const std::string& text) {
 }
 
 void SinPointCloudFilterLineCfg::Parse(const std::string& text) {
-  json::ReadReply(text, status, [&](json::Reader root) { ReadLine(root, *this); });
+  json::ReadReply(text, status,
+                  [&](json::Reader root) { ReadLine(root, *this, kReadFloatVertex); });
 }
 
 std::string SinPointCloudFilterLineCfg::Make() const {

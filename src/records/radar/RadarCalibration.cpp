@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 
 #include "Base/StringUtil.h"
 #include "Orvane/core/Text.h"
@@ -45,7 +46,12 @@ void ReadPoint(json::Reader point, RaderCalibratingCfg& out) {
   const auto append = [index]<class T>(json::Reader value, std::vector<T>& list) {
     if (!value.Is<T>()) return;
     list.resize(index);
-    list.push_back(value.As<T>());
+    // An angle or a distance is taken as a double, which rounds otherwise than a float.
+    if constexpr (std::is_same_v<T, float>) {
+      list.push_back(static_cast<float>(value.As<double>()));
+    } else {
+      list.push_back(value.As<T>());
+    }
   };
   append(point["id"], out.idList);
   append(point["Coordinate"]["angle"], out.angleList);
@@ -142,7 +148,7 @@ void RaderCalibratingAbility::Parse(const std::string& text) {
         .Read("minimumMultiplePointsCalibrateNum", minimumMultiplePointsCalibrateNum)
         .Range("id", idMin, idMax);
     points["Coordinate"]
-        .With(json::kIfPresent)
+        .With(json::kIfPresent | json::kAsDouble)
         .Range("angle", angleMin, angleMax)
         .Range("distance", distanceMin, distanceMax);
     points["AbsoluteHigh"]
@@ -164,6 +170,7 @@ void RaderCalibratingCfg::Parse(const std::string& text) {
     }
 
     const json::Reader gps = calibration["GPSCalibratingInfo"];
+    if (!gps.IsPresent()) return;
     ReadGpsPositions(gps, *this);
     if (calibrateMethod == "GPSCalibrate") ReadCompensation(gps, *this);
   });
@@ -204,7 +211,9 @@ std::string RaderPreManualCalibrate::Make() const {
 void RaderCuurentCalibrating::Parse(const std::string& text) {
   json::ReadReply(text, status, [&](json::Reader root) {
     const json::Reader location = root["CalibratingLocation"].With(json::kIfPresent);
-    location["Coordinate"].Read("angle", angle).Read("distance", distance);
+    location["Coordinate"]
+        .Read("angle", angle, json::kAsDouble)
+        .Read("distance", distance, json::kAsDouble);
     location["AbsoluteHigh"]
         .Read("elevation", elevation)
         .Read("azimuth", azimuth)

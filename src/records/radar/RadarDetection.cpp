@@ -33,7 +33,9 @@ void DetectInfoCapab::Parse(const std::string& text) {
 
 void DetectInfoCfg::Parse(const std::string& text) {
   json::ReadReply(text, status, [&](json::Reader root) {
-    root["DetectInfo"].Read("angle", angle).Read("distance", distance);
+    root["DetectInfo"]
+        .Read("angle", angle, json::kAsDouble)
+        .Read("distance", distance, json::kAsDouble);
   });
 }
 

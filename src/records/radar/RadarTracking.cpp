@@ -9,8 +9,8 @@ namespace {
 void ReadCamera(json::Reader camera, RelatedIPCEntry& out) {
   camera.With(json::kIfPresent)
       .Read("ip", out.ip)
-      .Read("angle", out.angle)
-      .Read("distance", out.distance)
+      .Read("angle", out.angle, json::kAsDouble)
+      .Read("distance", out.distance, json::kAsDouble)
       .Read("channelID", out.channelID);
 }
 

@@ -10,7 +10,9 @@ namespace Orvane::radar {
 // Each of these reads under the guard that its view brings along.
 
 inline void ReadCoordinate(json::Reader coordinate, TrackCoordinate& out) {
-  coordinate.Read("time", out.time).Read("angle", out.angle).Read("distance", out.distance);
+  coordinate.Read("time", out.time)
+      .Read("angle", out.angle, json::kAsDouble)
+      .Read("distance", out.distance, json::kAsDouble);
 }
 
 inline void ReadCamera(json::Reader camera, TrackCamera& out) {

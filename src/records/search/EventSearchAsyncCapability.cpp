@@ -7,7 +7,8 @@ namespace Orvane {
 void EventSearchAsyncCapability::Parse(const std::string& text) {
   json::ReadReply(text, status, [&](json::Reader root) {
     const json::Reader search = root["SearchDescription"];
-    present |= search.IsPresent();
+    if (!search.IsPresent()) return;
+    present = true;
     search.Read("maxResults", "@max", maxResults, json::kIfPresent)
         .Options("eventType", eventType, json::kSkipNull);
     search["CityManagement"].Options("subEventType", subEventType, json::kSkipNull);

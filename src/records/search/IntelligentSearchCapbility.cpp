@@ -17,8 +17,10 @@ void IntelligentSearchCapbility::Parse(const std::string& text) {
 
 void AnalysisVehicleImageCapability::Parse(const std::string& text) {
   json::ReadReply(text, status, [&](json::Reader root) {
-    root["vehicleRecognitionTarget"].Read("isSupportVehicleAsyncSearch",
-                                          isSupportVehicleAsyncSearch, json::kIfPresent);
+    const json::Reader target = root["vehicleRecognitionTarget"];
+    if (target.IsPresent()) {
+      target.Read("isSupportVehicleAsyncSearch", isSupportVehicleAsyncSearch, json::kIfPresent);
+    }
   });
 }
 

@@ -15,7 +15,9 @@ void TextSearchCap::Parse(const std::string& text) {
 
 void AsynSearchByTextTaskParamCap::Parse(const std::string& text) {
   json::ReadReply(text, status, [&](json::Reader root) {
-    const json::Reader limits = root["AsynSearchByTextTaskCap"]["text"];
+    const json::Reader cap = root["AsynSearchByTextTaskCap"];
+    if (!cap.IsPresent()) return;
+    const json::Reader limits = cap["text"];
     if (limits.IsPresent()) limits.Read("@max", textMax);
   });
 }
@@ -30,7 +32,9 @@ bool AsynSearchByTextTaskParamCap::getAsynSearchByTextTaskParamCap(
 
 void SearchTextTaskStatusCap::Parse(const std::string& text) {
   json::ReadReply(text, status, [&](json::Reader root) {
-    const json::Reader limits = root["SearchTextTaskStatusCap"]["maxResults"];
+    const json::Reader cap = root["SearchTextTaskStatusCap"];
+    if (!cap.IsPresent()) return;
+    const json::Reader limits = cap["maxResults"];
     if (limits.IsPresent()) limits.Read("@max", maxResultsMax);
   });
 }

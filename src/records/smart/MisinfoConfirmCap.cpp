@@ -6,8 +6,10 @@ namespace Orvane {
 
 void MisinfoConfirmCap::Parse(const std::string& text) {
   json::ReadDocument(text, [&](json::Reader root) {
-    root.NotePresent("misinfoConfirmCap", present);
-    root["misinfoConfirmCap"].Options("eventType", eventType).Options("state", state);
+    const json::Reader cap = root["misinfoConfirmCap"];
+    if (!cap.IsPresent()) return;
+    present = true;
+    cap.Options("eventType", eventType).Options("state", state);
   });
 }
 

@@ -17,8 +17,10 @@ void ReadGroup(json::Reader group, GroupChannelInfo& out) {
 
 void CPCDeviceGroupCap::Parse(const std::string& text) {
   json::ReadReply(text, status, [&](json::Reader root) {
-    isSupportGroup |= root["groupSize"].As<int>() > 0;
-    root.NotePresent("groupSize", present);
+    const json::Reader size = root["groupSize"];
+    if (!size.IsPresent()) return;
+    isSupportGroup |= size.As<int>() > 0;
+    present = true;
   });
 }
 

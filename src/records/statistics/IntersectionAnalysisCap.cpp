@@ -8,7 +8,8 @@ namespace Orvane {
 void IntersectionAnalysisCap::Parse(const std::string& text) {
   json::ReadReply(text, status, [&](json::Reader root) {
     const json::Reader cap = root["IntersectionAnalysisCap"];
-    present |= cap.IsPresent();
+    if (!cap.IsPresent()) return;
+    present = true;
     const json::Reader tag = cap["TagID"];
     isSupportID |= json::IsClaimed(tag["isSupportID"]);
     isSupportIDPoint |= tag["isSupportIDPoint"].As<std::string>() == "true";

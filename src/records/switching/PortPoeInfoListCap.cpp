@@ -19,8 +19,12 @@ void PortPoeInfoCap::Parse(const std::string& text) { json::ReadDocument(text, *
 
 void PortPoeInfoListCap::Parse(const std::string& text) {
   json::ReadDocument(text, [&](json::Reader root) {
-    root.NotePresent("PortPOEInfoListCap", present);
-    root["PortPOEInfoListCap"].Each("PortPOEInfo", PortPOEInfo, ReadPort, json::kKeepFailed);
+    const json::Reader cap = root["PortPOEInfoListCap"];
+    if (!cap.IsPresent()) return;
+    present = true;
+    if (cap["PortPOEInfo"].IsPresent()) {
+      cap.Each("PortPOEInfo", PortPOEInfo, ReadPort, json::kKeepFailed);
+    }
   });
 }
 

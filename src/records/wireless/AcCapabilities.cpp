@@ -6,18 +6,21 @@
 namespace Orvane {
 
 void AcCapabilities::Parse(const std::string& text) {
-  json::ReadDocument(text, [&](json::Reader root) {
-    root.With(json::kIfPresent)
-        .Read("APMaxNum", APMaxNum)
-        .Read("terminalMaxNum", terminalMaxNum)
-        .Read("APLicensesNum", APLicensesNum)
-        .Read("webJumpFormat", webJumpFormat)
-        .Read("isSupportAPGroup", isSupportAPGroup)
-        .Read("isSupportAPReboot", isSupportAPReboot)
-        .Read("isSupportWifiOptimize", isSupportWifiOptimize)
-        .Read("isSupportAPUpgrade", isSupportAPUpgrade)
-        .Read("isSupportSearchAPGroupBSSPara", isSupportSearchAPGroupBSSPara);
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) {
+        root.With(json::kIfPresent)
+            .Read("APMaxNum", APMaxNum)
+            .Read("terminalMaxNum", terminalMaxNum)
+            .Read("APLicensesNum", APLicensesNum)
+            .Read("webJumpFormat", webJumpFormat)
+            .Read("isSupportAPGroup", isSupportAPGroup)
+            .Read("isSupportAPReboot", isSupportAPReboot)
+            .Read("isSupportWifiOptimize", isSupportWifiOptimize)
+            .Read("isSupportAPUpgrade", isSupportAPUpgrade)
+            .Read("isSupportSearchAPGroupBSSPara", isSupportSearchAPGroupBSSPara);
+      },
+      json::kStopAtNullRoot);
 }
 
 bool AcCapabilities::GetAcCapabilities(AcCapabilities& out, unsigned int& error, int userId) {

@@ -46,23 +46,6 @@ TEST(JsonReader, ReadsAKeyByItsGuard) {
   }
 }
 
-TEST(JsonReader, NarrowsAFloatFromADoubleWhereTold) {
-  // -(2^60 + 2^36 + 1) lies just beyond the middle of two floats, and as a double on the middle.
-  constexpr char kText[] = R"({"k": -1152921573326323713, "s": "1"})";
-  float direct = 0, narrowed = 0, guarded = 5;
-  const Outcome outcome = json::ReadDocument(kText, [&](json::Reader root) {
-    root.Read("k", direct)
-        .Read("k", narrowed, json::kAsDouble)
-        .Read("missing", guarded, json::kIfPresent | json::kAsDouble)
-        .Read("s", guarded, json::kAsDouble);
-  });
-
-  EXPECT_EQ(direct, -0x1.000002p60F);
-  EXPECT_EQ(narrowed, -0x1p60F);
-  EXPECT_EQ(guarded, 5);
-  EXPECT_EQ(outcome, Outcome::kStopped);
-}
-
 TEST(JsonReader, AUsualGuardHoldsBelowKeysButNotInNestedRecords) {
   int min = -1, max = -1;
   Pair nested{7, 7}, absent{7, 7};
@@ -73,6 +56,38 @@ TEST(JsonReader, AUsualGuardHoldsBelowKeysButNotInNestedRecords) {
         .Read("q", absent, ReadPair);
   });
   EXPECT_EQ(List(min, max, nested.a, nested.b, absent.a), List(-1, 9, 1, 0, 7));
+}
+
+TEST(JsonReader, NarrowsAFloatFromADoubleWhereTold) {
+  // A whole number that a float and a double round apart: read as a float it is
+  // -1152921642045800448, as a double narrowed to a float it is -2^60.
+  constexpr long long kWhole = -1152921573326323713LL;
+  const float asFloat = static_cast<float>(kWhole);
+  const float asDouble = static_cast<float>(static_cast<double>(kWhole));
+  ASSERT_NE(asFloat, asDouble);
+
+  float plain = 0, tagged = 0, below = 0, kept = 7, absent = 7;
+  const Outcome outcome = json::ReadDocument(
+      R"({"k": -1152921573326323713, "o": {"k": -1152921573326323713}, "s": "5"})",
+      [&](json::Reader root) {
+        root.Read("k", plain).Read("k", tagged, json::kAsDouble);
+        root.With(json::kIfNumber | json::kAsDouble)["o"].Read("k", below);
+        root.With(json::kIfNumber).Read("s", kept, json::kAsDouble);
+        root.With(json::kIfPresent).Read("q", absent, json::kAsDouble);
+      });
+  EXPECT_EQ(outcome, Outcome::kComplete);
+  EXPECT_EQ(List(plain, tagged, below), List(asFloat, asDouble, asDouble));
+  EXPECT_EQ(List(kept, absent), List(7.F, 7.F)) << "the tag keeps the usual guard";
+}
+
+TEST(JsonReader, ATextRefusedAsADoubleEndsTheReading) {
+  float guarded = 5;
+  const Outcome outcome = json::ReadDocument(R"({"s": "1"})", [&](json::Reader root) {
+    root.Read("missing", guarded, json::kIfPresent | json::kAsDouble)
+        .Read("s", guarded, json::kAsDouble);
+  });
+  EXPECT_EQ(guarded, 5);
+  EXPECT_EQ(outcome, Outcome::kStopped);
 }
 
 TEST(JsonReader, ReadsListsByTheirTags) {
