@@ -45,7 +45,8 @@ void VroSearachTargetRes::Parse(const Json::Value& value) { rect.Parse(value); }
 
 void VroSearachTaskOut::Parse(const std::string& text) {
   json::ReadDocument(
-      text, [&](json::Reader root) { root.Each("target", target, ReadGroup, json::kIfArray); });
+      text, [&](json::Reader root) { root.Each("target", target, ReadGroup, json::kIfArray); },
+      json::kStopAtNullRoot);
 }
 
 }  // namespace Orvane
