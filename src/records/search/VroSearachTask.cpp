@@ -25,7 +25,8 @@ void ReadGroup(json::Reader group, VroSearachTagetInfo& out) {
 }  // namespace
 
 void VroSearchTargetRect::Parse(const Json::Value& value) {
-  json::ReadValue(value, *this, json::Guarded(json::kReadRect, json::kIfPresent));
+  json::ReadValue(value, *this, json::Guarded(json::kReadRect, json::kIfPresent),
+                  json::kStopAtNullRoot);
 }
 
 Json::Value PictureDataIn::Make() const {
