@@ -17,13 +17,16 @@ void ReadChannel(json::Reader channel, CPickupAudioChannelNode& out) {
 }  // namespace
 
 void CPickupAudioChannelNode::Parse(const std::string& text) {
-  json::ReadDocument(text, *this, ReadChannel);
+  json::ReadDocument(text, *this, ReadChannel, json::kStopAtNullRoot);
 }
 
 void CPickupAudioChannels::Parse(const std::string& text) {
-  json::ReadReply(text, status, [&](json::Reader root) {
-    root.Each("audioChannelList", audioChannelList, ReadChannel, json::kKeepFailed);
-  });
+  json::ReadReply(
+      text, status,
+      [&](json::Reader root) {
+        root.Each("audioChannelList", audioChannelList, ReadChannel, json::kKeepFailed);
+      },
+      json::kStopAtNullRoot);
 }
 
 }  // namespace Orvane

@@ -33,7 +33,9 @@ std::string RealTimeBroadcastTTS::Make() const {
   });
 }
 
-void VolumeOutCfg::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadVolume); }
+void VolumeOutCfg::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadVolume, json::kStopAtNullRoot);
+}
 
 Json::Value VolumeOutCfg::Make() const {
   return json::WriteValue([&](json::Writer output) {
@@ -42,9 +44,12 @@ Json::Value VolumeOutCfg::Make() const {
 }
 
 void RealTimeBroadcastVolumeOutCfg::Parse(const std::string& text) {
-  json::ReadDocument(text, [&](json::Reader root) {
-    root.Each("BroadcastAudioList", BroadcastAudioList, ReadVolume, json::kKeepFailed);
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) {
+        root.Each("BroadcastAudioList", BroadcastAudioList, ReadVolume, json::kKeepFailed);
+      },
+      json::kStopAtNullRoot);
 }
 
 std::string RealTimeBroadcastVolumeOutCfg::Make() const {
@@ -54,13 +59,16 @@ std::string RealTimeBroadcastVolumeOutCfg::Make() const {
 }
 
 void AduioOutStatus::Parse(const std::string& text) {
-  json::ReadDocument(text, broadcastType, ReadBroadcastTypes);
+  json::ReadDocument(text, broadcastType, ReadBroadcastTypes, json::kStopAtNullRoot);
 }
 
 void SearchAduioOutStatus::Parse(const std::string& text) {
-  json::ReadDocument(text, [&](json::Reader root) {
-    root.VisitItems([&](json::Reader status) { ReadBroadcastTypes(status, broadcastType); });
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) {
+        root.VisitItems([&](json::Reader status) { ReadBroadcastTypes(status, broadcastType); });
+      },
+      json::kStopAtNullRoot);
 }
 
 std::string SearchAduioOutStatus::Make() const {

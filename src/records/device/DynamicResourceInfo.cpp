@@ -30,7 +30,7 @@ std::string DynamicResourceInfoCon::MakeJson() const {
 }
 
 void SingleDynamicResourceInfo::Parse(const Json::Value& value) {
-  json::ReadValue(value, *this, ReadResource);
+  json::ReadValue(value, *this, ReadResource, json::kStopAtNullRoot);
 }
 
 void DynamicResourceInfoInfo::Parse(const std::string& text) {

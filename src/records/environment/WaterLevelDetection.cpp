@@ -13,6 +13,7 @@ void ReadLevel(json::Reader level, waterLevelDetectionData& out) {
 
 void ReadItem(json::Reader item, waterLevelDetectionInfo& out) {
   item.Read("time", out.time, json::kIfTyped)
+      .With(json::kIfPresent)
       .Read("subEventType", out.subEventType)
       .Read("WaterLevelAlarm", out.WaterLevelAlarm, ReadLevel)
       .Read("WaterLevelDataUpload", out.WaterLevelDataUpload, ReadLevel);

@@ -75,7 +75,7 @@ void ReadUpload(json::Reader upload, waterQualityDetectionInfo& out) {
 void ReadItem(json::Reader item, waterQualityDetectionInfo& out) {
   item.Read("time", out.time, json::kIfTyped)
       .Read("channel", out.channel, json::kIfTyped)
-      .Read("subEventType", out.subEventType);
+      .Read("subEventType", out.subEventType, json::kIfPresent);
   ReadUpload(item["WaterQualityDataUpload"], out);
   ReadCommonMeasurements(item["WaterQualityAlarm"], out.WaterQualityAlarm);
 }

@@ -24,7 +24,7 @@ void ReadFace(json::Reader face, struTargets& out) {
       .Read("isInLibrary", out.isInLibrary)
       .Read("picUrl", out.picUrl)
       .Read("subpicUrl", out.subpicUrl)
-      .Read("face_rect", out.face_rect, json::kReadRectYFirst)
+      .Read("face_rect", out.face_rect, json::kReadRectYFirstOfDoubles)
       .Read("thermometryUnit", out.thermometryUnit)
       .Read("currTemperature", out.currTemperature)
       .Read("temperatureCondition", out.temperatureCondition);

@@ -9,8 +9,8 @@ namespace {
 double Fraction(unsigned int percent) { return percent <= 100 ? percent / 100.0 : 0.0; }
 
 void ReadMatch(json::Reader match, struFSByPicSyncTargets& out) {
-  match.With(json::kIfPresent)
-      .Read("id", out.id)
+  match.Read("id", out.id)
+      .With(json::kIfPresent)
       .Read("captureTime", out.captureTime)
       .Read("ageGroup", out.ageGroup)
       .Read("gender", out.gender)
@@ -21,8 +21,8 @@ void ReadMatch(json::Reader match, struFSByPicSyncTargets& out) {
       .Read("beard", out.beard)
       .Read("faceExpression", out.faceExpression)
       .Read("picUrl", out.picUrl)
-      .Read("subpicUrl", out.subpicUrl)
-      .Read("rect", out.rect, json::kReadRectYFirst)
+      .Read("subpicUrl", out.subpicUrl, json::kAlways)
+      .Read("rect", out.rect, json::Guarded(json::kReadRectYFirst, json::kIfPresent))
       .Read("similarity", out.similarity)
       .Read("channelID", out.channelID)
       .Read("thermometryUnit", out.thermometryUnit)

@@ -27,7 +27,7 @@ void NimboQRCode::Parse(const std::string& text) {
     const json::Reader code = root["NIMBOQRCode"];
     if (code.IsPresent()) code.Read("QRCode", QRCode);
   };
-  json::ReadDocument(UpToFirstZero(text), read, json::kEvenIfMalformed);
+  json::ReadDocument(UpToFirstZero(text), read, json::kEvenIfMalformed | json::kStopAtEmptyRoot);
 }
 
 }  // namespace Orvane

@@ -28,18 +28,21 @@ void ReadImage(json::Reader image, struSearchTargets& out) {
 }
 
 void ReadCentre(json::Reader centre, TargetPose& out) {
-  centre.Read("positionX", out.positionX).Read("positionY", out.positionY);
+  centre.With(json::kIfPresent)
+      .Read("positionX", out.positionX, json::kNarrowed)
+      .Read("positionY", out.positionY, json::kNarrowed);
 }
 
 void ReadMatch(json::Reader match, struSearchTargets& out) {
-  match.Read("id", out.id)
+  match.With(json::kIfPresent)
+      .Read("id", out.id)
       .Read("image", out, ReadImage)
       .Read("time", out.time)
       .Read("similarity", out.similarity)
       .Read("channelID", out.channelID)
       .Read("recordID", out.recordID)
       .Read("targetType", out.targetType)
-      .Read("targetRect", out.targetRect, json::kReadRect)
+      .Read("targetRect", out.targetRect, json::Guarded(json::kReadRectOfDoubles, json::kIfPresent))
       .Read("targetCenterPoint", out.targetCenterPoint, ReadCentre);
 }
 

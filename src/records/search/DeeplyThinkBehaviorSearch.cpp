@@ -44,7 +44,10 @@ void DeeplyThinkBehaviorSearch::Parse(const std::string& text) {
       json::Charge(sizeof(AnalysisResult));
       analysisResult.push_back(std::move(finding));
     });
-    json::ReadPageCounts(root.With(json::kIfTyped), *this);
+    root.With(json::kIfTyped)
+        .Read("numOfMatches", numOfMatches)
+        .Read("responseStatusStrg", responseStatusStrg)
+        .Read("totalMatches", totalMatches);
   });
 }
 

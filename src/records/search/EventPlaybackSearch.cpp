@@ -53,8 +53,8 @@ void WriteSubCondition(json::Writer out, const EventPlaybackSearchDescription& s
 }
 
 void ReadEvent(json::Reader event, EventSearchResultNode& out) {
-  event.With(json::kIfPresent)
-      .Read("channel", out.channel)
+  const json::Reader given = event.With(json::kIfPresent);
+  given.Read("channel", out.channel)
       .Read("triggerChannel", out.triggerChannel)
       .Read("startTime", out.startTime)
       .Read("endTime", out.endTime)
@@ -63,9 +63,9 @@ void ReadEvent(json::Reader event, EventSearchResultNode& out) {
       .Read("pictureUrl", out.pictureUrl)
       .Read("eventType", out.eventType);
   if (const SubTypePlace* place = FindSubTypePlace(out.eventType)) {
-    place->Holder(event).Read(place->key, out.subEventType);
+    place->Holder(given).Read(place->key, out.subEventType);
   } else if (out.eventType == "HFPD") {
-    event.Read("HFPDResult", "occurrences", out.occurrences);
+    given.Read("HFPDResult", "occurrences", out.occurrences);
   }
 }
 

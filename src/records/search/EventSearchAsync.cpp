@@ -15,12 +15,14 @@ void ReadEvent(json::Reader event, EventSearchAsyncData& out) {
   event.Read("time", out.time)
       .Read("channelID", out.channelID)
       .Read("picUrl", out.picUrl)
-      .Read("eventType", out.eventType)
-      .Read("CityManagement", "subEventType", out.subEventType)
-      .Read("LeavePosition", "mode", out.mode);
-  event["CityManagement"]["Target"]
-      .Read("Rect", out.Rect, ReadBox)
-      .Read("targetImageURL", out.targetImageURL);
+      .Read("eventType", out.eventType);
+  const json::Reader given = event.With(json::kIfPresent);
+  given.Inside("CityManagement", [&](json::Reader city) {
+    city.Read("subEventType", out.subEventType).Inside("Target", [&](json::Reader target) {
+      target.Read("Rect", out.Rect, ReadBox).Read("targetImageURL", out.targetImageURL);
+    });
+  });
+  given.Read("LeavePosition", "mode", out.mode);
 }
 
 }  // namespace

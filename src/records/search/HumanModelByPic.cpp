@@ -14,7 +14,7 @@ void HumanModelByPicOut::Parse(const std::string& text) {
   const auto read = [&](json::Reader root) {
     root.With(json::kIfPresent).Read("modelData", modelData).Read("confidence", confidence);
   };
-  json::ReadReply(text, status, read, json::kEmptyKeepsStatus);
+  json::ReadReply(text, status, read, json::kEmptyKeepsStatus | json::kStopAtNullRoot);
 }
 
 }  // namespace Orvane

@@ -23,19 +23,20 @@ void ReadRect(json::Reader rect, SafetyHelmetRect& out) {
 }
 
 void ReadFace(json::Reader face, SafetyHelmetFace& out) {
-  face.Read("FDID", out.FDID)
+  face.With(json::kIfPresent)
+      .Read("FDID", out.FDID)
       .Read("FPID", out.FPID)
       .Read("name", out.name)
       .Read("certificateType", out.certificateType)
       .Read("certificateNumber", out.certificateNumber)
-      .Read("caputureFacePicURL", out.caputureFacePicURL)
+      .Read("caputureFacePicURL", out.caputureFacePicURL, json::kAlways)
       .Read("libFacePicURL", out.libFacePicURL);
 }
 
 void ReadTarget(json::Reader target, SafetyHelmetData& out) {
   target.Read("time", out.time)
       .Read("channel", out.channel)
-      .Read("imageName", out.imageName)
+      .Read("imageName", out.imageName, json::kIfPresent)
       .Read("backgroundImageURL", out.backgroundImageURL);
   target["Target"].Each("Rect", out.Rect, ReadRect).Each("face", out.face, ReadFace);
   target.Read("status", out.status, json::kIfTyped);

@@ -33,9 +33,10 @@ void ReadPicture(json::Reader picture, VroCollectPicInfo& out) {
 }  // namespace
 
 void VroCollectTargetTypeInfo::Parse(const std::string& text) {
-  json::ReadDocument(text, [&](json::Reader root) {
-    root["SearchVroCollectPicsCap"].Options("targetType", targetType);
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) { root["SearchVroCollectPicsCap"].Options("targetType", targetType); },
+      json::kStopAtNullRoot);
 }
 
 std::string PostVroCollectPicsIn::Make() const {
@@ -43,7 +44,7 @@ std::string PostVroCollectPicsIn::Make() const {
 }
 
 void VroCollectPicInfo::Parse(const Json::Value& value) {
-  json::ReadValue(value, *this, ReadPicture);
+  json::ReadValue(value, *this, ReadPicture, json::kStopAtNullRoot);
 }
 
 void VroCollectPicsOut::Parse(const std::string& text) {
@@ -52,7 +53,7 @@ void VroCollectPicsOut::Parse(const std::string& text) {
     json::ReadPageCounts(root.With(json::kIfPresent), *this)
         .Each("matchResults", matchResults, json::kOwnParse, json::kIfArray);
   };
-  json::ReadReply(text, status, read, json::kEmptyKeepsStatus);
+  json::ReadReply(text, status, read, json::kEmptyKeepsStatus | json::kStopAtNullRoot);
 }
 
 }  // namespace Orvane

@@ -136,12 +136,13 @@ std::string VroSearachByPicTaskIn::MakeAsyncGetVehicleResultJson() const {
 }
 
 void VroSearachByPicTarget::Parse(const Json::Value& value) {
-  json::ReadValue(value, *this, ReadMatch);
+  json::ReadValue(value, *this, ReadMatch, json::kStopAtNullRoot);
 }
 
 void VroSearachByPicTaskOut::Parse(const std::string& text) {
   json::ReadReply(
-      text, status, [&](json::Reader root) { ReadPage(root, *this); }, json::kEmptyKeepsStatus);
+      text, status, [&](json::Reader root) { ReadPage(root, *this); },
+      json::kEmptyKeepsStatus | json::kStopAtNullRoot);
 }
 
 }  // namespace Orvane

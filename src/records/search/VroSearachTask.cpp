@@ -25,7 +25,8 @@ void ReadGroup(json::Reader group, VroSearachTagetInfo& out) {
 }  // namespace
 
 void VroSearchTargetRect::Parse(const Json::Value& value) {
-  json::ReadValue(value, *this, json::Guarded(json::kReadRect, json::kIfPresent));
+  json::ReadValue(value, *this, json::Guarded(json::kReadRect, json::kIfPresent),
+                  json::kStopAtNullRoot);
 }
 
 Json::Value PictureDataIn::Make() const {
@@ -45,7 +46,8 @@ void VroSearachTargetRes::Parse(const Json::Value& value) { rect.Parse(value); }
 
 void VroSearachTaskOut::Parse(const std::string& text) {
   json::ReadDocument(
-      text, [&](json::Reader root) { root.Each("target", target, ReadGroup, json::kIfArray); });
+      text, [&](json::Reader root) { root.Each("target", target, ReadGroup, json::kIfArray); },
+      json::kStopAtNullRoot);
 }
 
 }  // namespace Orvane

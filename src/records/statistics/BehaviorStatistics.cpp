@@ -29,7 +29,7 @@ void ReadPointInTime(json::Reader point, BAResultEventType& out) {
 }
 
 void ReadTask(json::Reader task, BAResultTask& out) {
-  task.Read("taskID", out.taskID).Read("taskName", out.taskName);
+  task.With(json::kIfPresent).Read("taskID", out.taskID).Read("taskName", out.taskName);
   ReadCounts(task, out, Repeated::kKeepFirst);
 }
 

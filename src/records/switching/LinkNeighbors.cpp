@@ -32,7 +32,9 @@ void LinkNeighbors::Parse(const Json::Value& value) {
 }
 
 void LinkNeighborsList::Parse(const Json::Value& value) {
-  json::ReadValue(value, [&](json::Reader list) { list.Items(neighborList, json::kOwnParse); });
+  json::ReadValue(
+      value, [&](json::Reader list) { list.Items(neighborList, json::kOwnParse); },
+      json::kStopAtNullRoot);
 }
 
 void LinkNeighborsSearchRes::Parse(const std::string& text) {

@@ -32,10 +32,16 @@ void ReadFront(json::Reader root, PanelStatus& out) {
 
 }  // namespace
 
-void Element::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadElement); }
+void Element::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadElement, json::kStopAtNullRoot);
+}
 
-void Panel::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadPanel); }
+void Panel::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadPanel, json::kStopAtNullRoot);
+}
 
-void PanelStatus::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadFront); }
+void PanelStatus::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadFront, json::kStopAtNullRoot);
+}
 
 }  // namespace Orvane

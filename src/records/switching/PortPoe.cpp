@@ -22,11 +22,14 @@ void ReadInfo(json::Reader info, PortPoeInfo& out) {
 
 }  // namespace
 
-void PortPoes::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadPort); }
+void PortPoes::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadPort, json::kStopAtNullRoot);
+}
 
 void PortPoeConfiguration::Parse(const std::string& text) {
   json::ReadDocument(
-      text, [&](json::Reader root) { root.Each("ports", ports, ReadPort, json::kKeepFailed); });
+      text, [&](json::Reader root) { root.Each("ports", ports, ReadPort, json::kKeepFailed); },
+      json::kStopAtNullRoot);
 }
 
 Json::Value PortPoesCfg::Make() const {
@@ -39,7 +42,9 @@ std::string PortPoeConfig::Make() const {
       [&](json::Writer root) { root.Each("ports", ports, json::kOwnMake, json::kOmitEmpty); });
 }
 
-void PortPoeInfo::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadInfo); }
+void PortPoeInfo::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadInfo, json::kStopAtNullRoot);
+}
 
 Json::Value PortPoeInfo::Make() const {
   return json::WriteValue(
@@ -47,9 +52,12 @@ Json::Value PortPoeInfo::Make() const {
 }
 
 void PortPoeInfoList::Parse(const std::string& text) {
-  json::ReadDocument(text, [&](json::Reader root) {
-    root.Each("PortPOEInfoList", PortPOEInfoList, ReadInfo, json::kKeepFailed);
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) {
+        root.Each("PortPOEInfoList", PortPOEInfoList, ReadInfo, json::kKeepFailed);
+      },
+      json::kStopAtNullRoot);
 }
 
 std::string PortPoeInfoList::Make() const {

@@ -25,7 +25,9 @@ void ReadConfiguration(json::Reader root, PortSecurityCfg& out) {
 
 }  // namespace
 
-void PortSecurity::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadPort); }
+void PortSecurity::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadPort, json::kStopAtNullRoot);
+}
 
 Json::Value PortSecurity::Make() const {
   return json::WriteValue([&](json::Writer item) {

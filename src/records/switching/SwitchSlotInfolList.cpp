@@ -18,7 +18,9 @@ void ReadSlot(json::Reader item, SwitchSlotInfo& out) {
 
 }  // namespace
 
-void SwitchSlotInfo::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadSlot); }
+void SwitchSlotInfo::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadSlot, json::kStopAtNullRoot);
+}
 
 Json::Value SwitchSlotInfo::Make() const {
   return json::WriteValue([&](json::Writer item) {
@@ -30,9 +32,12 @@ Json::Value SwitchSlotInfo::Make() const {
 }
 
 void SwitchSlotInfolList::Parse(const std::string& text) {
-  json::ReadDocument(text, [&](json::Reader root) {
-    root.Each("SwitchSlotInfoList", SwitchSlotInfoList, ReadSlot, json::kKeepFailed);
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) {
+        root.Each("SwitchSlotInfoList", SwitchSlotInfoList, ReadSlot, json::kKeepFailed);
+      },
+      json::kStopAtNullRoot);
 }
 
 std::string SwitchSlotInfolList::Make() const {

@@ -14,19 +14,24 @@ void ReadGroup(json::Reader group, APGroupBSS& out) {
 }  // namespace
 
 void APGroupwirelessSecurity::Parse(const std::string& text) {
-  json::ReadDocument(text, *this, controller::kReadSecurity);
+  json::ReadDocument(text, *this, controller::kReadSecurity, json::kStopAtNullRoot);
 }
 
 void APGroupBssParaCfg::Parse(const std::string& text) {
-  json::ReadDocument(text, *this, controller::kReadBss);
+  json::ReadDocument(text, *this, controller::kReadBss, json::kStopAtNullRoot);
 }
 
-void APGroupBSS::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadGroup); }
+void APGroupBSS::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadGroup, json::kStopAtNullRoot);
+}
 
 void APGroupBSSList::Parse(const std::string& text) {
-  json::ReadDocument(text, [&](json::Reader root) {
-    root.Each("APGroupBSSList", groupList, ReadGroup, json::kKeepFailed);
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) {
+        root.Each("APGroupBSSList", groupList, ReadGroup, json::kKeepFailed);
+      },
+      json::kStopAtNullRoot);
 }
 
 std::string APGroupBssSearchCond::Make() const { return controller::SearchBody(*this); }

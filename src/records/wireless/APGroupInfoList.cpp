@@ -21,14 +21,21 @@ void ReadGroup(json::Reader group, APGroupInfo& out) {
 
 }  // namespace
 
-void APInfo::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadAccessPoint); }
+void APInfo::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadAccessPoint, json::kStopAtNullRoot);
+}
 
-void APGroupInfo::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadGroup); }
+void APGroupInfo::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadGroup, json::kStopAtNullRoot);
+}
 
 void APGroupInfoList::Parse(const std::string& text) {
-  json::ReadDocument(text, [&](json::Reader root) {
-    root.Each("APGroupList", APGroupList, ReadGroup, json::kKeepFailed);
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) {
+        root.Each("APGroupList", APGroupList, ReadGroup, json::kKeepFailed);
+      },
+      json::kStopAtNullRoot);
 }
 
 }  // namespace Orvane

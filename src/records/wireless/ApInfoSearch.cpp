@@ -45,12 +45,16 @@ void ReadAccessPoints(json::Reader list, ApInfoList& out) {
 
 }  // namespace
 
-void rfInfo::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadRadio); }
+void rfInfo::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadRadio, json::kStopAtNullRoot);
+}
 
-void ApInfo::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadAccessPoint); }
+void ApInfo::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadAccessPoint, json::kStopAtNullRoot);
+}
 
 void ApInfoList::Parse(const std::string& text) {
-  json::ReadDocument(text, *this, ReadAccessPoints);
+  json::ReadDocument(text, *this, ReadAccessPoints, json::kStopAtNullRoot);
 }
 
 std::string ApInfoSearchCond::Make() const { return json::MatchRequest("ApInfoSearchCond", *this); }

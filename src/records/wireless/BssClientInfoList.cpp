@@ -29,15 +29,20 @@ void ReadNetwork(json::Reader network, BssClientInfo& out) {
 }  // namespace
 
 void BssTerminalInfo::Parse(const std::string& text) {
-  json::ReadDocument(text, *this, ReadTerminal);
+  json::ReadDocument(text, *this, ReadTerminal, json::kStopAtNullRoot);
 }
 
-void BssClientInfo::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadNetwork); }
+void BssClientInfo::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadNetwork, json::kStopAtNullRoot);
+}
 
 void BssClientInfoList::Parse(const std::string& text) {
-  json::ReadDocument(text, [&](json::Reader root) {
-    root.Each("BssClientInfo", bssClientList, ReadNetwork, json::kKeepFailed);
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) {
+        root.Each("BssClientInfo", bssClientList, ReadNetwork, json::kKeepFailed);
+      },
+      json::kStopAtNullRoot);
 }
 
 }  // namespace Orvane

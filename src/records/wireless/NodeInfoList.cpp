@@ -33,14 +33,19 @@ void ReadNode(json::Reader item, NodeInfo& out) {
 
 }  // namespace
 
-void assocInfo::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadAssociate); }
+void assocInfo::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadAssociate, json::kStopAtNullRoot);
+}
 
-void NodeInfo::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadNode); }
+void NodeInfo::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadNode, json::kStopAtNullRoot);
+}
 
 void NodeInfoList::Parse(const std::string& text) {
-  json::ReadDocument(text, [&](json::Reader root) {
-    root.Each("NodeInfoList", nodeList, ReadNode, json::kKeepFailed);
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) { root.Each("NodeInfoList", nodeList, ReadNode, json::kKeepFailed); },
+      json::kStopAtNullRoot);
 }
 
 }  // namespace Orvane

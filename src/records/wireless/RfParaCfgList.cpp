@@ -28,12 +28,15 @@ void ReadRadio(json::Reader radio, RfParaCfg& out) {
 
 }  // namespace
 
-void RfParaCfg::Parse(const std::string& text) { json::ReadDocument(text, *this, ReadRadio); }
+void RfParaCfg::Parse(const std::string& text) {
+  json::ReadDocument(text, *this, ReadRadio, json::kStopAtNullRoot);
+}
 
 void RfParaCfgList::Parse(const std::string& text) {
-  json::ReadDocument(text, [&](json::Reader root) {
-    root.Each("RfParaCfg", rfCfgList, ReadRadio, json::kKeepFailed);
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) { root.Each("RfParaCfg", rfCfgList, ReadRadio, json::kKeepFailed); },
+      json::kStopAtNullRoot);
 }
 
 }  // namespace Orvane

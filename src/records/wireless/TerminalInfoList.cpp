@@ -26,7 +26,7 @@ void ReadTerminal(json::Reader item, TerminalInfoWR& out) {
 }  // namespace
 
 void TerminalInfoWR::Parse(const std::string& text) {
-  json::ReadDocument(text, *this, ReadTerminal);
+  json::ReadDocument(text, *this, ReadTerminal, json::kStopAtNullRoot);
 }
 
 Json::Value TerminalInfoWR::Make() const {
@@ -46,9 +46,12 @@ Json::Value TerminalInfoWR::Make() const {
 }
 
 void TerminalInfoList::Parse(const std::string& text) {
-  json::ReadDocument(text, [&](json::Reader root) {
-    root.Each("DeviceInfoList", DeviceInfoList, ReadTerminal, json::kKeepFailed);
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) {
+        root.Each("DeviceInfoList", DeviceInfoList, ReadTerminal, json::kKeepFailed);
+      },
+      json::kStopAtNullRoot);
 }
 
 std::string TerminalInfoList::Make() const {

@@ -34,11 +34,11 @@ void ReadPage(json::Reader page, TerminalInfoSearchResult& out) {
 }  // namespace
 
 void AcTerminalInfo::Parse(const std::string& text) {
-  json::ReadDocument(text, *this, ReadTerminal);
+  json::ReadDocument(text, *this, ReadTerminal, json::kStopAtNullRoot);
 }
 
 void AcTerminalInfoList::Parse(const std::string& text) {
-  json::ReadDocument(text, *this, ReadTerminals);
+  json::ReadDocument(text, *this, ReadTerminals, json::kStopAtNullRoot);
 }
 
 std::string TerminalInfoSearchCond::Make() const { return controller::SearchBody(*this); }

@@ -40,5 +40,20 @@ TEST(JsonGeometry, OrderAndGuardDecideWhatStays) {
   EXPECT_EQ(BoxFrom(kText, Guarded(kReadRect, kIfNumber)), (Box{-1, 2, 3, -1}));
 }
 
+TEST(JsonGeometry, CoordinatesOfDoublesAreNarrowedFromADouble) {
+  // -(2^60 + 2^36 + 1): as a float directly it rounds to -(2^60 + 2^37), through a double it
+  // first becomes -(2^60 + 2^36), which then rounds to the even -2^60.
+  constexpr char kText[] = R"({"x": -1152921573326323713, "y": 2.5, "width": null, "height": 4})";
+  constexpr float kThroughDouble = -1152921504606846976.0F;
+  ASSERT_NE(BoxFrom(kText, kReadRect).x, kThroughDouble);
+
+  EXPECT_EQ(BoxFrom(kText, kReadRectOfDoubles), (Box{kThroughDouble, 2.5, 0, 4}));
+  EXPECT_EQ(BoxFrom(kText, kReadRectYFirstOfDoubles), (Box{kThroughDouble, 2.5, 0, 4}));
+  EXPECT_EQ(BoxFrom(kText, Guarded(kReadRectOfDoubles, kIfPresent)),
+            (Box{kThroughDouble, 2.5, -1, 4}));
+  EXPECT_EQ(BoxFrom(R"({"x": 1, "y": "up", "height": 4})", kReadRectYFirstOfDoubles),
+            (Box{-1, -1, 0, 4}));
+}
+
 }  // namespace
 }  // namespace Orvane::json

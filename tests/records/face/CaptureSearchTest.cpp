@@ -93,6 +93,19 @@ TEST(CaptureSearch, ReadsFacesOnlyOnceFinished) {
   EXPECT_EQ(Numbers(face.face_rect), List(1.F, 2.F, 3.F, 4.F));
 }
 
+TEST(CaptureSearch, NarrowsItsRectangleFromDoubles) {
+  // -(2^60 + 2^36 + 1) is -2^60 once it went through a double, and -(2^60 + 2^37) as a float.
+  const std::string reply =
+      R"({"progress": 100, "targets": [{"currTemperature": -1152921573326323713,
+    "face_rect": {"y": -1152921573326323713, "x": -1152921573326323713},
+    "rect": {"y": -1152921573326323713}}]})";
+  const CaptureSearchResult capture(reply);
+  const struTargets& face = capture.targets.at(0);
+  EXPECT_EQ(List(face.face_rect.y, face.face_rect.x, face.currTemperature),
+            List(-0x1p60F, -0x1p60F, -0x1.000002p60F));
+  EXPECT_EQ(FSByPicSyncResult(reply).targets.at(0).rect.y, -0x1.000002p60F);
+}
+
 TEST(FSByPicSync, WritesPercentagesAsFractions) {
   FSByPicSyncDescription search;
   EXPECT_TRUE(SameJson(search.CreatJsonParser(search), R"({"startTime": "", "endTime": "",

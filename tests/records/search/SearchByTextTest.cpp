@@ -53,6 +53,16 @@ TEST(AsynSearchByText, ReadsAPageUpToABadMatch) {
   SurvivesDamage<TextSearchResult>(kMatches);
 }
 
+TEST(AsynSearchByText, NarrowsCoordinatesFromDoubles) {
+  // -(2^60 + 2^36 + 1) is -2^60 once it went through a double, and -(2^60 + 2^37) as a float.
+  const TextSearchResult page(R"({"progress": 100, "matchResults": [{
+    "similarity": -1152921573326323713, "targetRect": {"x": -1152921573326323713},
+    "targetCenterPoint": {"positionY": -1152921573326323713}}]})");
+  const struSearchTargets& match = page.matchResults.at(0);
+  EXPECT_EQ(List(match.targetRect.x, match.targetCenterPoint.positionY, match.similarity),
+            List(-0x1p60F, -0x1p60F, -0x1.000002p60F));
+}
+
 TEST(AsynSearchByText, ReadsMatchesOnlyOnceFinished) {
   TextSearchResult page(R"({"progress": 50, "matchResults": [{}]})");
   page.Parse(R"({"progress": 100, "taskID": 5, "matchResults": [{}]})");
