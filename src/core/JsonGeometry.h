@@ -3,8 +3,6 @@
 // Readers and writers for the points and rectangles that many JSON documents hold. Each serves any
 // record with members of the keys' names: `target.Read("targetRect", out.targetRect, kReadRect)`.
 
-#include <type_traits>
-
 #include "core/JsonReader.h"
 #include "core/JsonWriter.h"
 
@@ -23,27 +21,20 @@ inline constexpr auto kReadRectYFirst = [](Reader rect, auto& out) {
   rect.Read("height", out.height).Read("width", out.width).Read("y", out.y).Read("x", out.x);
 };
 
-/// Reads a number as a double and narrows it to the member, for documents whose coordinates are
-/// doubles that a record keeps as floats: `rect.Read("x", out.x, kNarrowed)`. A large whole number
-/// is then rounded twice, where reading it as a float rounds it once, and the two may differ.
-inline constexpr auto kNarrowed = [](Reader number, auto& out) {
-  out = static_cast<std::remove_reference_t<decltype(out)>>(number.As<double>());
-};
-
 /// `kReadRect` for coordinates that are doubles.
 inline constexpr auto kReadRectOfDoubles = [](Reader rect, auto& out) {
-  rect.Read("height", out.height, kNarrowed)
-      .Read("width", out.width, kNarrowed)
-      .Read("x", out.x, kNarrowed)
-      .Read("y", out.y, kNarrowed);
+  rect.Read("height", out.height, kAsDouble)
+      .Read("width", out.width, kAsDouble)
+      .Read("x", out.x, kAsDouble)
+      .Read("y", out.y, kAsDouble);
 };
 
 /// `kReadRectYFirst` for coordinates that are doubles.
 inline constexpr auto kReadRectYFirstOfDoubles = [](Reader rect, auto& out) {
-  rect.Read("height", out.height, kNarrowed)
-      .Read("width", out.width, kNarrowed)
-      .Read("y", out.y, kNarrowed)
-      .Read("x", out.x, kNarrowed);
+  rect.Read("height", out.height, kAsDouble)
+      .Read("width", out.width, kAsDouble)
+      .Read("y", out.y, kAsDouble)
+      .Read("x", out.x, kAsDouble);
 };
 
 /// One of those readers with a guard for each coordinate: `Guarded(kReadRect, kIfPresent)`.

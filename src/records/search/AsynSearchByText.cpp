@@ -29,8 +29,8 @@ void ReadImage(json::Reader image, struSearchTargets& out) {
 
 void ReadCentre(json::Reader centre, TargetPose& out) {
   centre.With(json::kIfPresent)
-      .Read("positionX", out.positionX, json::kNarrowed)
-      .Read("positionY", out.positionY, json::kNarrowed);
+      .Read("positionX", out.positionX, json::kAsDouble)
+      .Read("positionY", out.positionY, json::kAsDouble);
 }
 
 void ReadMatch(json::Reader match, struSearchTargets& out) {
