@@ -21,6 +21,11 @@ class LogCapture::Appender : public log4cxx::AppenderSkeleton {
     return lastFile_;
   }
 
+  std::string LastFunction() {
+    const std::lock_guard lock(mutex_);
+    return lastFunction_;
+  }
+
   void close() override {}
   bool requiresLayout() const override { return false; }
 
@@ -28,12 +33,15 @@ class LogCapture::Appender : public log4cxx::AppenderSkeleton {
   void append(const log4cxx::spi::LoggingEventPtr& event, log4cxx::helpers::Pool&) override {
     const std::lock_guard lock(mutex_);
     lines_[event->getLevel()->toInt()].push_back(event->getMessage());
-    lastFile_ = event->getLocationInformation().getShortFileName();
+    const log4cxx::spi::LocationInfo& where = event->getLocationInformation();
+    lastFile_ = where.getShortFileName();
+    lastFunction_ = where.getClassName() + "::" + where.getMethodName();
   }
 
   std::mutex mutex_;
   std::map<int, std::vector<std::string>> lines_;
   std::string lastFile_;
+  std::string lastFunction_;
 };
 
 LogCapture::LogCapture() : appender_(std::make_shared<Appender>()) {
@@ -55,5 +63,7 @@ std::vector<std::string> LogCapture::Debugs() const {
 }
 
 std::string LogCapture::LastFile() const { return appender_->LastFile(); }
+
+std::string LogCapture::LastFunction() const { return appender_->LastFunction(); }
 
 }  // namespace Orvane

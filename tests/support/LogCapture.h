@@ -17,6 +17,9 @@ class LogCapture {
   std::vector<std::string> Debugs() const;
   /// The name of the source file that the last line is attributed to.
   std::string LastFile() const;
+  /// The class and name of the function that the last line is attributed to, such as
+  /// "Orvane::AlarmAbility::Parse".
+  std::string LastFunction() const;
 
  private:
   class Appender;
