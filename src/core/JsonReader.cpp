@@ -133,7 +133,14 @@ T Reader::As() const {
 template <Scalar T>
 const Reader& Reader::Read(const char* key, T& member, Guard guard) const {
   const Reader value = (*this)[key];
-  if (Passes(value, GuardOr(guard), [&] { return value.Is<T>(); })) member = value.As<T>();
+  if (!Passes(value, GuardOr(guard), [&] { return value.Is<T>(); })) return *this;
+  if constexpr (std::is_same_v<T, float>) {
+    if (guard.Has(kAsDouble)) {
+      member = static_cast<float>(value.As<double>());
+      return *this;
+    }
+  }
+  member = value.As<T>();
   return *this;
 }
 

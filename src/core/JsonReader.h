@@ -46,7 +46,11 @@ inline constexpr Tag kEmptyKeepsStatus{1U << 13};  ///< An empty text leaves the
 /// `ReadDocument` reads what stands before the fault of a malformed text.
 inline constexpr Tag kEvenIfMalformed{1U << 14};
 
-using Guard = Tags<kAnyGuard>;
+// For one read of a `float`.
+/// Read as a `double` and then narrowed, which rounds a large whole number once less.
+inline constexpr Tag kAsDouble{1U << 15};
+
+using Guard = Tags<kAnyGuard | kAsDouble>;
 using NestedTags = Tags<kAlways | kIfPresent | kIfNotEmpty | kIfTyped | kKeepFailed>;
 using ListTags = Tags<kIfArray | kByIteration | kSkipNull | kSkipMistyped | kKeepFailed>;
 using FrameTags = Tags<kStopAtNullRoot | kStopAtEmptyRoot | kEmptyKeepsStatus | kEvenIfMalformed>;
