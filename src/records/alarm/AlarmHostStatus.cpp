@@ -47,7 +47,7 @@ void AlarmHostCommunicationStatus::Parse(const std::string& text) {
         .Read("wifiSignal", wifiSignal, json::kIfPresent)
         .Read("mobile", mobile)
         .Read("mobileSignal", mobileSignal, json::kIfPresent)
-        .Read("flow", flow, json::kIfPresent)
+        .Read("flow", flow, json::kIfPresent | json::kAsDouble)
         .Read("monFlowLimit", monFlowLimit, json::kIfPresent)
         .Read("cloud", cloud)
         .Read("wired2", wired2, json::kIfPresent);
