@@ -5,17 +5,17 @@ namespace Orvane {
 
 bool JsonCapApp::GetAlarmHostKORVACapability(AlarmHostKORVACapability& out, unsigned int& error,
                                              int userId) {
-  return FetchAlarmHostCapability(out, error, userId);
+  return FetchAlarmHostCapability(out, error, userId, Where::current());
 }
 
 bool JsonCapApp::GetAlarmHostOperateCapability(AlarmHostOperateKORVACapability& out,
                                                unsigned int& error, int userId) {
-  return FetchAlarmHostCapability(out, error, userId);
+  return FetchAlarmHostCapability(out, error, userId, Where::current());
 }
 
 bool JsonCapApp::GetAlarmHostStatusCapability(AlarmHostStatusKORVACapability& out,
                                               unsigned int& error, int userId) {
-  return FetchAlarmHostCapability(out, error, userId);
+  return FetchAlarmHostCapability(out, error, userId, Where::current());
 }
 
 }  // namespace Orvane

@@ -64,13 +64,17 @@ void Read(xmlNode* first, channelEntry& out, int userId) {
       .Read("CallHelpAlarm", out.callHelpAlarm, readAlarm);
 }
 
-void Read(const std::string& text, AlarmAbility& out, int userId) {
+void Read(const std::string& text, AlarmAbility& out, int userId, Where where) {
   const auto readEntry = [&](xmlNode* element, channelEntry& entry) {
     Read(element->children, entry, userId);
   };
-  xml::ReadDocument(text, "AlarmAbility", [&](xmlNode* root) {
-    xml::Siblings(root->children, out.present).Read("channelEntry", out.channelEntry, readEntry);
-  });
+  xml::ReadDocument(
+      text, "AlarmAbility",
+      [&](xmlNode* root) {
+        xml::Siblings(root->children, out.present)
+            .Read("channelEntry", out.channelEntry, readEntry);
+      },
+      where);
 }
 
 }  // namespace
@@ -83,7 +87,9 @@ void CallHelpAlarm::Parse(xmlNode* first) { Read(first, *this, lastAlarmAbilityU
 
 void channelEntry::Parse(xmlNode* first) { Read(first, *this, lastAlarmAbilityUserId); }
 
-void AlarmAbility::Parse(const std::string& text) { Read(text, *this, lastAlarmAbilityUserId); }
+void AlarmAbility::Parse(const std::string& text) {
+  Read(text, *this, lastAlarmAbilityUserId, Where::current());
+}
 
 bool AlarmAbility::GetAlarmAbility(AlarmAbility& out, unsigned int& error, int userId,
                                    unsigned int channel) {
@@ -99,7 +105,7 @@ bool AlarmAbility::GetAlarmAbility(AlarmAbility& out, unsigned int& error, int u
                                               .errors = request::kExtendedErrors,
                                               .atLimit = {.debug = kTooLarge, .log = kTooLarge}});
   if (!reply) return false;
-  Read(reply.text, out, userId);
+  Read(reply.text, out, userId, Where::current());
   if (!out.present) error = kErrorNotSupported;
   return out.present;
 }

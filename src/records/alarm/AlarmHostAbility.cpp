@@ -9,21 +9,22 @@
 namespace Orvane {
 namespace {
 
-bool FetchJsonForm(AlarmHostAbility& out, unsigned int& error, int userId) {
-  bool answered = FetchAlarmHostCapability(out.capability, error, userId);
-  answered |= FetchAlarmHostCapability(out.operateCapability, error, userId);
-  answered |= FetchAlarmHostCapability(out.statusCapability, error, userId);
+bool FetchJsonForm(AlarmHostAbility& out, unsigned int& error, int userId, Where where) {
+  bool answered = FetchAlarmHostCapability(out.capability, error, userId, where);
+  answered |= FetchAlarmHostCapability(out.operateCapability, error, userId, where);
+  answered |= FetchAlarmHostCapability(out.statusCapability, error, userId, where);
   return answered;
 }
 
-bool FetchXmlForm(AlarmHostAbility& out, unsigned int& error, int userId) {
+bool FetchXmlForm(AlarmHostAbility& out, unsigned int& error, int userId, Where where) {
   if (userId < 0) return false;
   request::Reply reply = request::Send(
       error, userId, request::Ability(17, R"(<AlarmHostAbility version="2.0"></AlarmHostAbility>)"),
       {.buffer = {.step = 8192, .limit = 819200},
        .errors = request::kExtendedErrors,
        .atLimit = request::DebugAndLog("CCapabilityApp::GetAlarmHostAbility"),
-       .keeps = request::kKeepError});
+       .keeps = request::kKeepError},
+      where);
   if (!reply) return false;
   out.Parse(reply.text);
   out.replyText = std::move(reply.text);
@@ -80,7 +81,8 @@ bool AlarmHostAbility::GetAlarmHostAbility(AlarmHostAbility& out, unsigned int& 
                                            bool asJson) {
   if (asJson) out = AlarmHostAbility();
   out.isJson = asJson;
-  return asJson ? FetchJsonForm(out, error, userId) : FetchXmlForm(out, error, userId);
+  return asJson ? FetchJsonForm(out, error, userId, Where::current())
+                : FetchXmlForm(out, error, userId, Where::current());
 }
 
 }  // namespace Orvane

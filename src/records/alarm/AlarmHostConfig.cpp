@@ -6,7 +6,8 @@ namespace Orvane {
 namespace {
 
 void ReadSubSystem(json::Reader subSystem, SubSystemStatus& out) {
-  subSystem.Read("id", out.id)
+  subSystem.With(json::kIfPresent)
+      .Read("id", out.id)
       .Read("enabled", out.enabled)
       .Each("linkageZones", out.linkageZones, json::kIfArray | json::kSkipNull)
       .Read("oneKeyArmEnabled", out.oneKeyArmEnabled)
@@ -15,7 +16,8 @@ void ReadSubSystem(json::Reader subSystem, SubSystemStatus& out) {
 
 void ReadTrigger(json::Reader output, struTrrigger& out) {
   bool alarmEvent = false;
-  output.Read("id", out.id)
+  output.With(json::kIfPresent)
+      .Read("id", out.id)
       .Read("name", out.name)
       .Read("related", out.related)
       .Read("outputModuleNo", out.outputModuleNo)

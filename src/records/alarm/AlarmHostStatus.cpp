@@ -13,12 +13,16 @@ void ReadFlagWithText(json::Reader value, bool& flag, std::string& text) {
 }
 
 void ReadZone(json::Reader zone, SecurityCPZoneStatus& out) {
-  zone.Read("id", out.id).Read("name", out.name).Read("status", out.status);
-  ReadFlagWithText(zone["alarm"], out.alarm, out.alarmText);
+  zone.Read("id", out.id, json::kIfPresent)
+      .Read("name", out.name)
+      .Read("status", out.status)
+      .Read("alarm", out.alarm);
+  if (zone["alarm"].IsPresent()) out.alarmText = TrueOrFalse(out.alarm);
 }
 
 void ReadSiren(json::Reader siren, SirenStatus& out) {
-  siren.Read("id", out.id)
+  siren.With(json::kIfPresent)
+      .Read("id", out.id)
       .Read("seq", out.seq)
       .Read("name", out.name)
       .Read("status", out.status)
@@ -47,7 +51,7 @@ void AlarmHostCommunicationStatus::Parse(const std::string& text) {
         .Read("wifiSignal", wifiSignal, json::kIfPresent)
         .Read("mobile", mobile)
         .Read("mobileSignal", mobileSignal, json::kIfPresent)
-        .Read("flow", flow, json::kIfPresent)
+        .Read("flow", flow, json::kIfPresent | json::kAsDouble)
         .Read("monFlowLimit", monFlowLimit, json::kIfPresent)
         .Read("cloud", cloud)
         .Read("wired2", wired2, json::kIfPresent);

@@ -9,7 +9,7 @@ namespace {
 void ReadConcentration(json::Reader info, concentrationInfo& out) {
   info.With(json::kIfPresent)
       .Read("concentrationUnitType", out.concentrationUnitType)
-      .Read("concentrationValue", out.concentrationValue);
+      .Read("concentrationValue", out.concentrationValue, json::kAsDouble);
 }
 
 }  // namespace

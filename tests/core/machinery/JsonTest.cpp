@@ -46,6 +46,22 @@ TEST(JsonReader, ReadsAKeyByItsGuard) {
   }
 }
 
+TEST(JsonReader, ReadsAFloatThroughADoubleOnlyWhenTold) {
+  // -(2^62 + 2^38 + 1): straight to a float it rounds away from 0; as a double it loses the 1 and
+  // then ties to the even float nearer 0.
+  constexpr char kLarge[] = R"({"k": -4611686293305294849, "n": null})";
+  const auto read = [&](json::Guard guard) {
+    float member = -1;
+    json::ReadDocument(kLarge, [&](json::Reader root) {
+      root.With(json::kIfPresent).Read("k", member, guard).Read("n", member, guard);
+    });
+    return member;
+  };
+  EXPECT_EQ(read({}), -4611686568183201792.0F);
+  EXPECT_EQ(read(json::kAsDouble), -4611686018427387904.0F) << "and the usual guard still holds";
+  EXPECT_EQ(read(json::kAsDouble | json::kAlways), 0.0F);
+}
+
 TEST(JsonReader, AUsualGuardHoldsBelowKeysButNotInNestedRecords) {
   int min = -1, max = -1;
   Pair nested{7, 7}, absent{7, 7};

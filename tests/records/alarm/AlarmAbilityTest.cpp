@@ -84,6 +84,15 @@ TEST(AlarmAbility, FailsWithoutAnAlarmSourceOrPastTheLimit) {
   EXPECT_EQ(seen.errors, seen.debugs);
 }
 
+TEST(AlarmAbility, LogsUnderTheOperationThatWasCalled) {
+  constexpr char kOtherRoot[] = "<AlarmHostAbility/>";
+  LogCapture log;
+  AlarmAbility ability(kOtherRoot);
+  EXPECT_EQ(log.LastFunction(), "Orvane::AlarmAbility::Parse");
+  Answered(Into(ability, AlarmAbility::GetAlarmAbility, 0U), kOtherRoot);
+  EXPECT_EQ(log.LastFunction(), "Orvane::AlarmAbility::GetAlarmAbility");
+}
+
 TEST(AlarmForHelpAbility, IsTrueOnlyWithCommands) {
   constexpr char kReply[] =
       R"(<EmergencyAlarmResponseCtrl><command opt="answer,reject"/></EmergencyAlarmResponseCtrl>)";

@@ -139,6 +139,15 @@ TEST(AlarmHostAbility, OneJsonAnswerIsEnoughAndTheLastErrorCounts) {
   EXPECT_EQ(refused.requests.size(), 3U);
 }
 
+TEST(AlarmHostAbility, BothFormsLogUnderTheOperation) {
+  AlarmHostAbility ability;
+  for (const bool asJson : {false, true}) {
+    LogCapture log;
+    Refused(Into(ability, AlarmHostAbility::GetAlarmHostAbility, asJson), 7);
+    EXPECT_EQ(log.LastFunction(), "Orvane::AlarmHostAbility::GetAlarmHostAbility") << asJson;
+  }
+}
+
 TEST(AlarmHostCapability, ReadsEachFlagFromItsOwnKey) {
   using Host = AlarmHostKORVACapability;
   ExpectFlags<Host>("SecurityCPCap", {{"isSptLogSearch", &Host::isSptLogSearch},

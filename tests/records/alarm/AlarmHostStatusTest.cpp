@@ -18,6 +18,9 @@ TEST(AlarmHostStatus, ReadsTheLinks) {
             Texts("", "", "", "", "e"));
   EXPECT_EQ(List(links.wifiSignal, links.mobileSignal, links.monFlowLimit), List(1, 2, 3));
   EXPECT_EQ(links.flow, 1.5F);
+  // Taken as a double first, this whole number ties to the float nearer 0.
+  links.Parse(R"({"CommuniStatus": {"flow": -4611686293305294849}})");
+  EXPECT_EQ(links.flow, -4611686018427387904.0F);
   SurvivesDamage<AlarmHostCommunicationStatus>(kReply);
 }
 

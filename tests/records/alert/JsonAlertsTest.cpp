@@ -219,6 +219,10 @@ TEST(AlcoholDetectionEvent, OverwritesWhatATextGivesUpToARefusedKey) {
       Texts("drunk", "mg/L", "failed"));
   EXPECT_EQ(test.concentrationInfo.concentrationValue, 0.25F);
   EXPECT_TRUE(event.remoteCheck);
+  // Taken as a double first, this whole number ties to the float nearer 0.
+  event.Parse(R"({"AlcoholDetectionEvent": {"concentrationInfo": {
+    "concentrationValue": -4611686293305294849}}})");
+  EXPECT_EQ(test.concentrationInfo.concentrationValue, -4611686018427387904.0F);
   SurvivesDamage<AlcoholDetectionEvent>(kAlcohol);
 }
 
