@@ -48,8 +48,9 @@ void ReadFlatTask(json::Reader task, TaskInfo& out) {
   task["smartRule"].Each("rulesParam", out.rulesParam, json::kOwnParse);
 }
 
-void ReadPage(const std::string& text, DataCenterTaskResult& out, json::RootReader read) {
-  json::ReadReply(text, out.jsonStatus, read, json::kEmptyKeepsStatus);
+void ReadPage(const std::string& text, DataCenterTaskResult& out, Where where,
+              json::RootReader read) {
+  json::ReadReply(text, out.jsonStatus, read, json::kEmptyKeepsStatus, where);
 }
 
 }  // namespace
@@ -121,7 +122,7 @@ void TaskInfo::ParseAnalyzeAIOP(const Json::Value& value, bool video) {
 }
 
 void DataCenterTaskResult::Parse(const std::string& text) {
-  ReadPage(text, *this, [&](json::Reader root) {
+  ReadPage(text, *this, Where::current(), [&](json::Reader root) {
     json::ReadPageCounts(root, *this)
         .Each(root["status"].IsPresent() ? "status" : "taskInfoList", taskInfoList,
               json::kOwnParse);
@@ -129,7 +130,7 @@ void DataCenterTaskResult::Parse(const std::string& text) {
 }
 
 void DataCenterTaskResult::ParseAnalyzeAI(const std::string& text) {
-  ReadPage(text, *this, [&](json::Reader root) {
+  ReadPage(text, *this, Where::current(), [&](json::Reader root) {
     root.Read("responseStatus", responseStatusStrg)
         .Read("numOfMatches", numOfMatches)
         .Read("totalMatches", totalMatches)
@@ -139,7 +140,7 @@ void DataCenterTaskResult::ParseAnalyzeAI(const std::string& text) {
 }
 
 void DataCenterTaskResult::ParseAnalyzeAIOP(const std::string& text, bool video) {
-  ReadPage(text, *this, [&](json::Reader root) {
+  ReadPage(text, *this, Where::current(), [&](json::Reader root) {
     root.Each("Tasks", taskInfoList,
               [&](json::Reader task, TaskInfo& out) { out.ParseAnalyzeAIOP(task.Value(), video); });
   });

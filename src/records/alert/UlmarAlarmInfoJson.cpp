@@ -22,14 +22,17 @@ void ReadHeader(json::Reader root, UlmarAlarmInfoJson& out) {
 }
 
 /// Replaces `header` and then reads the event under `key`. Neither one's failure stops the other.
-void ReadAlarm(const std::string& text, UlmarAlarmInfoJson& header, const char* key,
+void ReadAlarm(const std::string& text, UlmarAlarmInfoJson& header, const char* key, Where where,
                FunctionRef<void(json::Reader)> readEvent) {
   if (text.empty()) return;
   header = UlmarAlarmInfoJson();
-  json::ReadDocument(text, [&](json::Reader root) {
-    json::ReadValue(root.Value(), header, ReadHeader);
-    root.Inside(key, readEvent, json::kIfPresent);
-  });
+  json::ReadDocument(
+      text,
+      [&](json::Reader root) {
+        json::ReadValue(root.Value(), header, ReadHeader);
+        root.Inside(key, readEvent, json::kIfPresent);
+      },
+      {}, where);
 }
 
 }  // namespace
@@ -39,7 +42,7 @@ void UlmarAlarmInfoJson::Parse(const std::string& text) {
 }
 
 void UlmarCertificateCaptureAlarmInfoJson::Parse(const std::string& text) {
-  ReadAlarm(text, header, "CertificateCaptureEvent", [&](json::Reader event) {
+  ReadAlarm(text, header, "CertificateCaptureEvent", Where::current(), [&](json::Reader event) {
     ReadCertificateCapture(event, *this)
         .Read("pictureURL", pictureURL)
         .Read("certificatePicURL", certificatePicURL)
@@ -51,7 +54,7 @@ void UlmarCertificateCaptureAlarmInfoJson::Parse(const std::string& text) {
 }
 
 void UlmarUncertificateCompareAlarmInfoJson::Parse(const std::string& text) {
-  ReadAlarm(text, header, "UncertificateCompareEvent", [&](json::Reader event) {
+  ReadAlarm(text, header, "UncertificateCompareEvent", Where::current(), [&](json::Reader event) {
     ReadUncertificateCompare(event, *this)
         .Read("facePicURL", facePicURL)
         .Read("contentId", contentId)

@@ -32,11 +32,11 @@ void ReadMethaneItem(json::Reader item, methaneConcentrationItem& out) {
 }  // namespace
 
 void DangerousGasSensorRealTimeData::Parse(const std::string& text) {
-  ReadMeasurementPage(text, *this, ReadSensorItem);
+  ReadMeasurementPage(text, *this, ReadSensorItem, Where::current());
 }
 
 void methaneConcentrationExceptionInfo::Parse(const std::string& text) {
-  ReadMeasurementPage(text, *this, ReadMethaneItem);
+  ReadMeasurementPage(text, *this, ReadMethaneItem, Where::current());
 }
 
 void MethaneDetectionRuleInfo::Parse(const std::string& text) {

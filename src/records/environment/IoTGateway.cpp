@@ -14,11 +14,12 @@ std::string PageBody(int pageSize, int pageIndex) {
       [&](json::Writer root) { root.Write("pageSize", pageSize).Write("pageIndex", pageIndex); });
 }
 
-void ReadPage(const std::string& text, int& pageCount, FunctionRef<void(json::Reader)> readChild) {
+void ReadPage(const std::string& text, int& pageCount, Where where,
+              FunctionRef<void(json::Reader)> readChild) {
   const auto read = [&](json::Reader root) {
     root.Read("pageCount", pageCount).VisitEach("childList", readChild, json::kByIteration);
   };
-  json::ReadDocument(text, read, json::kStopAtNullRoot);
+  json::ReadDocument(text, read, json::kStopAtNullRoot, where);
 }
 
 /// Calls `visit` with the value of each of a child's tags that has this key.
@@ -56,7 +57,7 @@ bool ChildManageCap::GetChildManageCapability(ChildManageCap& out, unsigned int&
 }
 
 void PushPullControlCap::Parse(const std::string& text) {
-  ReadPage(text, pageCount, [&](json::Reader child) {
+  ReadPage(text, pageCount, Where::current(), [&](json::Reader child) {
     VisitTags(child, "deviceType", [&](json::Reader type) {
       if (type.As<std::string>() != kPushPullDeviceType) return;
       pushPullSupported = true;
@@ -80,7 +81,7 @@ bool PushPullControlCap::GetPushPullControlCapability(PushPullControlCap& out, u
 }
 
 void SensorDetailsInfoRes::Parse(const std::string& text) {
-  ReadPage(text, pageCount, [&](json::Reader child) {
+  ReadPage(text, pageCount, Where::current(), [&](json::Reader child) {
     // Both are read before either is stored, so that the two lists stay in step.
     bool connected = false;
     std::string id;

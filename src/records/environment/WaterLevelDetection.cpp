@@ -22,7 +22,7 @@ void ReadItem(json::Reader item, waterLevelDetectionInfo& out) {
 }  // namespace
 
 void waterLevelDetectionResult::Parse(const std::string& text) {
-  ReadMeasurementPage(text, *this, ReadItem);
+  ReadMeasurementPage(text, *this, ReadItem, Where::current());
 }
 
 }  // namespace Orvane

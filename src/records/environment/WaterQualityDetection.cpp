@@ -94,7 +94,7 @@ std::string waterQualityDetectionDescriptionSet::Make() const {
 }
 
 void waterQualityDetectionResult::Parse(const std::string& text) {
-  ReadMeasurementPage(text, *this, ReadItem);
+  ReadMeasurementPage(text, *this, ReadItem, Where::current());
 }
 
 }  // namespace Orvane

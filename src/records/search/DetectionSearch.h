@@ -37,11 +37,14 @@ inline constexpr auto kReadSnapshot = [](json::Reader snapshot, auto& out) {
 
 /// A page whose detections are each a time, a channel and a picture.
 template <class Page>
-void ReadPage(const std::string& text, JsonStatus& status, Page& out) {
-  json::ReadReply(text, status, [&](json::Reader root) {
-    json::ReadPageCounts(root["SearchResult"], out)
-        .Each("ResultList", out.ResultList, kReadSnapshot);
-  });
+void ReadPage(const std::string& text, JsonStatus& status, Page& out, Where where) {
+  json::ReadReply(
+      text, status,
+      [&](json::Reader root) {
+        json::ReadPageCounts(root["SearchResult"], out)
+            .Each("ResultList", out.ResultList, kReadSnapshot);
+      },
+      {}, where);
 }
 
 }  // namespace Orvane::detection

@@ -9,7 +9,7 @@ std::string FireEscapeSearchParam::CreateJsonParser(const FireEscapeSearchParam&
 }
 
 void FireEscapeResult::Parse(const std::string& text) {
-  detection::ReadPage(text, jsonStatus, *this);
+  detection::ReadPage(text, jsonStatus, *this, Where::current());
 }
 
 }  // namespace Orvane

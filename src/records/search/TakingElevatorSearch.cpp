@@ -10,7 +10,7 @@ std::string TakingElevatorSearchParam::CreateJsonParser(
 }
 
 void TakingElevatorResult::Parse(const std::string& text) {
-  detection::ReadPage(text, status, *this);
+  detection::ReadPage(text, status, *this, Where::current());
 }
 
 }  // namespace Orvane

@@ -48,8 +48,14 @@ TEST(DynamicResourceInfo, ALongFilterAboveALongListEndsTheReading) {
     return DynamicResourceInfoInfo(reply + "]}]}").indexList.size();
   };
 
+  const LogCapture log;
   EXPECT_EQ(resourcesRead(128), 2000U);
+  EXPECT_TRUE(log.Errors().empty());
   EXPECT_LT(resourcesRead(500000), 250U);
+  ASSERT_EQ(log.Errors().size(), 1U);
+  EXPECT_NE(log.Errors()[0].find("DynamicResourceInfoInfo::Parse"), std::string::npos)
+      << log.Errors()[0];
+  EXPECT_EQ(log.LastFunction(), "Orvane::DynamicResourceInfoInfo::Parse");
 }
 
 }  // namespace
