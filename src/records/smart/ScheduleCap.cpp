@@ -16,10 +16,7 @@ void TimeBlock::Parse(xmlNode* first) {
 
 void TimeBlockList::Parse(xmlNode* element) {
   if (!FindNode(element, "TimeBlockList")) return;
-  if (const auto text = xml::AttributeText(element, "size")) {
-    size = StringTo<int>(*text);
-    present = true;
-  }
+  present |= xml::ReadAttribute(element, "size", size, xml::kEvenIfEmpty);
   xml::Siblings(element->children, present).Read("TimeBlock", timeBlock);
 }
 
