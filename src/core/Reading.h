@@ -20,6 +20,11 @@ class Reading {
   bool Outermost() const { return outermost_; }
 
  private:
+#ifdef __ELF__
+  // Every field's read counts here, so the counter is reached directly; its four bytes fit the
+  // room that the loader keeps for libraries that are loaded later.
+  [[gnu::tls_model("initial-exec")]]
+#endif
   static inline thread_local int depth_ = 0;
 
   bool outermost_;

@@ -326,8 +326,23 @@ Cursor& Cursor::Inside(const char* wrapper, FunctionRef<void(Cursor)> read, Fiel
 }
 
 Cursor& Cursor::Visit(const char* name, FunctionRef<bool(xmlNode*)> visit, FieldTags tags) {
+  return VisitOne(name, visit, tags);
+}
+
+Cursor& Cursor::VisitOne(const char* name, FunctionRef<bool(xmlNode*)> visit, Tag tags) {
   return Guarded([&] {
     if (xmlNode* element = Take(name, tags)) Count(visit(element), tags);
+  });
+}
+
+Cursor& Cursor::Append(const char* name, FunctionRef<void(xmlNode*)> append,
+                       FunctionRef<bool()> holdsItems, Tag tags) {
+  return Guarded([&] {
+    const bool walked = next_ != nullptr;
+    Walk(name, append, tags);
+    // A list counts by all that it holds after a walk, also items that it held before.
+    const bool holds = holdsItems();
+    if (found_ || (walked && holds)) Count(holds, tags);
   });
 }
 
@@ -339,7 +354,7 @@ Cursor& Cursor::VisitEach(const char* name, FunctionRef<bool(xmlNode*)> visit, L
   });
 }
 
-void Cursor::Walk(const char* name, FunctionRef<void(xmlNode*)> visit, ListTags tags) {
+void Cursor::Walk(const char* name, FunctionRef<void(xmlNode*)> visit, Tag tags) {
   xmlNode* next = next_;
   found_ = reported_ = false;
   while (FindNode(next, name)) {

@@ -135,23 +135,21 @@ class Cursor {
   /// A nested record, through its own `Parse`.
   template <Record T>
   Cursor& Read(const char* name, T& record, RecordTags tags = {}) {
-    return Guarded([&] {
-      if (xmlNode* element = Take(name, tags)) {
-        record.Parse(Handed(element, tags));
-        Count(IsPresent(record), tags);
-      }
-    });
+    const auto read = [&](xmlNode* element) {
+      record.Parse(Handed(element, tags));
+      return IsPresent(record);
+    };
+    return VisitOne(name, read, tags);
   }
 
   /// A nested record, through `read(element, record)`.
   template <class T, std::invocable<xmlNode*, T&> Reader>
   Cursor& Read(const char* name, T& record, const Reader& read, FieldTags tags = {}) {
-    return Guarded([&] {
-      if (xmlNode* element = Take(name, tags)) {
-        read(element, record);
-        Count(IsPresent(record), tags);
-      }
-    });
+    const auto visit = [&](xmlNode* element) {
+      read(element, record);
+      return IsPresent(record);
+    };
+    return VisitOne(name, visit, tags);
   }
 
   /// Replaces a list by the comma-separated pieces of the element's text.
@@ -194,11 +192,10 @@ class Cursor {
   /// One attribute of an element, such as "size" or "max".
   template <Scalar T>
   Cursor& Attribute(const char* name, const char* attribute, T& value, AttributeTags tags = {}) {
-    return Guarded([&] {
-      if (xmlNode* element = Take(name, tags)) {
-        Count(ReadAttribute(element, attribute, value, tags), tags);
-      }
-    });
+    const auto read = [&](xmlNode* element) {
+      return ReadAttribute(element, attribute, value, tags);
+    };
+    return VisitOne(name, read, tags);
   }
 
   /// Appends a scalar or a record for each element of the name.
@@ -220,26 +217,21 @@ class Cursor {
   /// over any nodes the list counts when it holds an item, also one that it held before.
   template <class T, std::invocable<xmlNode*, T&> Reader>
   Cursor& Each(const char* name, std::vector<T>& list, const Reader& read, ListTags tags = {}) {
-    return Guarded([&] {
-      const auto append = [&](xmlNode* element) {
-        read(element, list.emplace_back());
-        if (tags.Has(kSkipAbsent) && !IsPresent(list.back())) list.pop_back();
-      };
-      const bool walked = next_ != nullptr;
-      Walk(name, append, tags);
-      if (found_ || (walked && !list.empty())) Count(!list.empty(), tags);
-    });
+    const auto append = [&](xmlNode* element) {
+      read(element, list.emplace_back());
+      if (tags.Has(kSkipAbsent) && !IsPresent(list.back())) list.pop_back();
+    };
+    return Append(name, append, [&] { return !list.empty(); }, tags);
   }
 
   /// `Each` among the children of the element `wrapper`.
   template <class T>
   Cursor& EachIn(const char* wrapper, const char* name, std::vector<T>& list, ListTags tags = {}) {
-    return Guarded([&] {
-      if (xmlNode* element = Take(wrapper, tags)) {
-        Cursor(element->children, nullptr, start_).Each(name, list, tags);
-        Count(!list.empty(), tags);
-      }
-    });
+    const auto read = [&](xmlNode* element) {
+      Cursor(element->children, nullptr, start_).Each(name, list, tags);
+      return !list.empty();
+    };
+    return VisitOne(wrapper, read, tags);
   }
 
   /// Reads fields of this record that stand inside the element `wrapper`.
@@ -274,8 +266,13 @@ class Cursor {
     return *this;
   }
 
+  /// `Visit` with any tags, for the calls that are made of it.
+  Cursor& VisitOne(const char* name, FunctionRef<bool(xmlNode*)> visit, Tag tags);
+  /// Appends an item for each element by `append`; `holdsItems` tells whether the list holds any.
+  Cursor& Append(const char* name, FunctionRef<void(xmlNode*)> append,
+                 FunctionRef<bool()> holdsItems, Tag tags);
   /// Hands `visit` each element of the name from here on, as a list's items.
-  void Walk(const char* name, FunctionRef<void(xmlNode*)> visit, ListTags tags);
+  void Walk(const char* name, FunctionRef<void(xmlNode*)> visit, Tag tags);
   void Count(bool reported, Tag tags);
   xmlNode* Handed(xmlNode* element, Tag tags) const;
   std::string TextOf(const xmlNode* element) const;
