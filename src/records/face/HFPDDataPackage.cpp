@@ -8,9 +8,10 @@ namespace Orvane {
 namespace {
 
 template <class Export>
-void ReadExport(const std::string& text, Export& out) {
+void ReadExport(const std::string& text, Export& out, Where where) {
   const json::Outcome outcome = json::ReadDocument(
-      text, [&](json::Reader root) { root.Read("progress", out.progress).Read("URL", out.URL); });
+      text, [&](json::Reader root) { root.Read("progress", out.progress).Read("URL", out.URL); },
+      {}, where);
   out.success = outcome == json::Outcome::kComplete;
 }
 
@@ -33,8 +34,8 @@ void HFPDDataPackageTaskInfo::Parse(const std::string& text) {
   json::ReadReply(text, jsonStatus, [&](json::Reader root) { root["TaskInfo"].Read("id", id); });
 }
 
-void HFPDExportResult::Parse(const std::string& text) { ReadExport(text, *this); }
+void HFPDExportResult::Parse(const std::string& text) { ReadExport(text, *this, Where::current()); }
 
-void LFPDExportResult::Parse(const std::string& text) { ReadExport(text, *this); }
+void LFPDExportResult::Parse(const std::string& text) { ReadExport(text, *this, Where::current()); }
 
 }  // namespace Orvane
