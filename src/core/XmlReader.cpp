@@ -112,7 +112,8 @@ bool ReadRoot(std::string_view text, const char* rootName, RootReader read, cons
     if (rootName != kAnyRoot && !Is(root, rootName)) {
       return fail("The root element is mismatched with the %s.", &Complaints::mismatched, parsed);
     }
-    read(root);
+    // The document is one reading: running out of memory anywhere in it ends all of it.
+    ReadToEnd([&] { read(root); });
     return true;
   } catch (const std::bad_alloc&) {
     return false;

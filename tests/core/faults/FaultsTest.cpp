@@ -16,6 +16,7 @@
 #include "Orvane/records/models/SearchLLDPNeighbor.h"
 #include "Orvane/records/models/WiFi.h"
 #include "Orvane/records/ptz/PTZSynchronizeFOV.h"
+#include "Orvane/records/storage/CClusterDeviceStatus.h"
 #include "Orvane/records/switching/PortBasicList.h"
 #include "Orvane/records/wall/DecoderAbility.h"
 #include "support/Testing.h"
@@ -114,6 +115,26 @@ TEST(OutOfMemory, EndsANodeReaderThatTheClientCalls) {
   const FailingAllocation failing(0, FailingAllocation::kFromThenOn);
   EXPECT_NO_THROW(port.Parse(one.Element()));
   EXPECT_EQ(port.id, 4);
+}
+
+TEST(OutOfMemory, EndsTheWholeReadingOfADocument) {
+  // The members and the totals are read by two cursors, one after the other.
+  const std::string text =
+      "<ClusterStatus><DevStatusList><DevStatus><offlineDescription>a-long-offline-description"
+      "</offlineDescription></DevStatus></DevStatusList><totalIdleBandwidth>7</totalIdleBandwidth>"
+      "<memory>8</memory></ClusterStatus>";
+  CClusterDeviceStatus status;
+  {
+    const FailingAllocation failing(0);
+    EXPECT_NO_THROW(status.Parse(text));
+  }
+  EXPECT_TRUE(status.devices.empty());
+  EXPECT_EQ(status.totalIdleBandwidth, 0);
+  EXPECT_EQ(status.memory, 0);
+
+  status.Parse(text);
+  ASSERT_EQ(status.devices.size(), 1U);
+  EXPECT_EQ(status.memory, 8);
 }
 
 TEST(OutOfMemory, EndsAModelReadingThatTheClientCalls) {
