@@ -23,11 +23,14 @@ class Allowance {
   ~Allowance() {
     if (current_ != this) return;
     current_ = nullptr;
-    if (ranOut_) {
+    if (!ranOut_) return;
+    try {
       LogError(FormatString("The JSON text read by %s would take its records over %llu bytes, so "
                             "the reading ended there.",
                             where_.function_name(), static_cast<unsigned long long>(total_)),
                where_);
+    } catch (const std::exception&) {
+      // Without memory for the line, the reading ends unannounced.
     }
   }
   Allowance(const Allowance&) = delete;
