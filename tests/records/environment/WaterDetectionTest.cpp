@@ -1,5 +1,6 @@
 #include "Orvane/records/environment/WaterLevelDetection.h"
 #include "Orvane/records/environment/WaterQualityDetection.h"
+#include "support/Repeated.h"
 #include "support/Testing.h"
 
 namespace Orvane {
@@ -81,6 +82,17 @@ TEST(WaterQuality, SkipsMistypedHeadingsButEndsAtABadMeasurement) {
   EXPECT_EQ(bare.time, "");
   EXPECT_EQ(List(bare.channel, bare.confidence, bare.ORP), List(0, -1, -1501));
   EXPECT_EQ(List(bare.PH, bare.waterTemperature), List(-1.0F, -41.0F));
+}
+
+TEST(WaterQuality, ALongPageEndsUnderTheParseThatWasCalled) {
+  // Each item is a large record, so that a page of bare items outgrows what its text may take.
+  const LogCapture log;
+  const waterQualityDetectionResult page(R"({"SearchResult": {"SearchItems": [)" +
+                                         Repeated("{},", 99999) + "{}]}}");
+
+  EXPECT_LT(page.SearchItems.size(), 100000U);
+  ASSERT_EQ(log.Errors().size(), 1U);
+  EXPECT_EQ(log.LastFunction(), "Orvane::waterQualityDetectionResult::Parse");
 }
 
 TEST(WaterLevel, KeepsAlarmAndUploadApart) {
