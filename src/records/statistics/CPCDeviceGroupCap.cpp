@@ -8,7 +8,8 @@ namespace {
 void ReadRule(json::Reader rule, int& channel) { rule.Read("channelID", channel); }
 
 void ReadGroup(json::Reader group, GroupChannelInfo& out) {
-  group.Read("groupID", out.groupID)
+  group.With(json::kIfPresent)
+      .Read("groupID", out.groupID)
       .Read("groupName", out.groupName)
       .Each("CameraRuleList", out.channelID, ReadRule, json::kSkipNull);
 }
