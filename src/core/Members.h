@@ -47,6 +47,13 @@ class Members {
     return IsWriting() ? *this : Add(key, member);
   }
 
+  /// A member that is written here but read where its `AddReadOnly` stands, for a model whose keys
+  /// are written in another order than they are read.
+  template <class T>
+  Members& AddWriteOnly(const char* key, T& member) {
+    return IsWriting() ? Add(key, member) : *this;
+  }
+
   /// Members of this model that stand inside the object `key`. Without it none of them is read.
   Members& Inside(const char* key, Orvane::FunctionRef<void(Members&)> list);
 

@@ -13,8 +13,10 @@ void PortIDData::ListMembers(protocol::Members& members) {
 namespace Orvane::PortMgr::SearchPortStatistics {
 
 void MatchRes::ListMembers(protocol::Members& members) {
-  members.Add("ID", id)
-      .Add("lnkSta", lnkSta)
+  // Read as declared, but written with the port number first.
+  members.AddReadOnly("lnkSta", lnkSta)
+      .Add("ID", id)
+      .AddWriteOnly("lnkSta", lnkSta)
       .Add("portName", portName)
       .Add("sendBytes", sendBytes)
       .Add("sendBytesSpeed", sendBytesSpeed)

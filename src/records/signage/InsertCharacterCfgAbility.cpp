@@ -10,7 +10,10 @@ void InsertMessage::Parse(xmlNode* element) {
 }
 
 void InsertMessageList::Parse(xmlNode* element) {
-  xml::Children(element, present).Each("InsertMessage", insertMessages);
+  if (element == nullptr) return;
+  xml::Children(element).Each("InsertMessage", insertMessages);
+  // Also after an element without children: the list is present by what it holds.
+  present |= !insertMessages.empty();
 }
 
 void InsertCharacter::Parse(xmlNode* element) {

@@ -10,7 +10,11 @@ void WindowNumber::Parse(xmlNode* element) {
 }
 
 void WindowNumberList::Parse(xmlNode* element) {
-  xml::Children(element, present).Each("WindowNumber", WindowNumber);
+  // Present through an entry of this reading; entries held before do not count.
+  xml::Children(element, present).VisitEach("WindowNumber", [&](xmlNode* entry) {
+    WindowNumber.emplace_back(entry);
+    return true;
+  });
 }
 
 void OtherParamCap::Parse(const std::string& text) {

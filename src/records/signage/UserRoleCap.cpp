@@ -16,7 +16,13 @@ void Role::Parse(xmlNode* element) {
       .Read("RolePermList", rolePermList, xml::kPresentOnHit);
 }
 
-void RoleList::Parse(xmlNode* element) { xml::Children(element, present).Each("Role", role); }
+void RoleList::Parse(xmlNode* element) {
+  // Present through a role of this reading; roles held before do not count.
+  xml::Children(element, present).VisitEach("Role", [&](xmlNode* entry) {
+    role.emplace_back(entry);
+    return true;
+  });
+}
 
 void UserRoleCap::Parse(const std::string& text) {
   xml::ReadDocument(text, "UserRole", [&](xmlNode* root) { Parse(root); });

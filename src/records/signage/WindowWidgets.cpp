@@ -55,6 +55,7 @@ void ClockParam::Parse(xmlNode* element) {
 }
 
 void UpdateTime::Parse(xmlNode* element) {
+  if (element == nullptr || element->children == nullptr) return;
   xml::Children(element, present)
       .Read("refreshTime", refreshTime)
       .Read("updateInterval", updateInterval);

@@ -13,6 +13,7 @@
 #include "Orvane/facade/ConfigCapXML.h"
 #include "Orvane/records/ai/AIOPAlarmParseConfig.h"
 #include "Orvane/records/face/FCAdditionInfo.h"
+#include "Orvane/records/models/PortStatistics.h"
 #include "Orvane/records/models/SearchLLDPNeighbor.h"
 #include "Orvane/records/models/WiFi.h"
 #include "Orvane/records/ptz/PTZSynchronizeFOV.h"
@@ -152,6 +153,19 @@ TEST(OutOfMemory, EndsAModelReadingThatTheClientCalls) {
     EXPECT_NO_THROW(page.Parse(neighbours.Tree())) << after;
     EXPECT_NO_THROW(wireless.Parse(configs.Tree())) << after;
     EXPECT_NO_THROW(transmission.Parse(links.Tree())) << after;
+  }
+}
+
+TEST(OutOfMemory, EndsAModelReadingInTheOrderOfItsMembers) {
+  // The link state is read before the port number, though it is written after it.
+  const CJsonFixture port(R"({"ID": 7, "lnkSta": 2})");
+  for (long after = 0; after < 8; ++after) {
+    PortMgr::SearchPortStatistics::MatchRes statistics;
+    {
+      const FailingAllocation failing(after, FailingAllocation::kFromThenOn);
+      statistics.Parse(port.Tree());
+    }
+    EXPECT_TRUE(statistics.id != 7 || statistics.lnkSta == 2) << after;
   }
 }
 

@@ -215,6 +215,14 @@ TEST(InsertCharacter, ListsEveryMessageAndIsPresentThroughTheListSize) {
                    .present);
 }
 
+TEST(InsertMessageList, IsPresentByWhatItHoldsAfterAnyReading) {
+  InsertMessageList held;
+  held.insertMessages.emplace_back();
+  held.Parse(XmlFixture("<InsertMessageList/>").Element());
+  EXPECT_TRUE(held.present);
+  EXPECT_EQ(held.insertMessages.size(), 1U);
+}
+
 constexpr char kWinDynamicCap[] = R"(<WinDynamicCap>
   <WinCapList>
     <WinCap>

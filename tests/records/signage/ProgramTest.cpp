@@ -281,6 +281,12 @@ TEST(WindowNumberList, TakesEveryEntryAndAppendsOnEachReading) {
 
   list.Parse(document.Element());
   EXPECT_EQ(list.WindowNumber.size(), 4U);
+
+  // Only an entry of the reading itself makes the list present.
+  WindowNumberList held;
+  held.WindowNumber.emplace_back();
+  held.Parse(XmlFixture("<WindowNumberList><Other/></WindowNumberList>").Element());
+  EXPECT_FALSE(held.present);
 }
 
 constexpr char kMaterialSearchAbility[] = R"(<MaterialSearchProfile>

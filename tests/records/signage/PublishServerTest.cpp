@@ -261,6 +261,12 @@ TEST(UserRoleCap, KeepsEmptyRolesAndPermissions) {
   EXPECT_EQ(cap.roleList.role[1].rolePermList.rolePerm, Texts("publish", ""));
   EXPECT_TRUE(cap.roleList.role[2].present);
   EXPECT_TRUE(UserRoleCap("<UserRole><RoleList/></UserRole>").present);
+
+  // Only a role of the reading itself makes the list present.
+  RoleList held;
+  held.role.emplace_back();
+  held.Parse(XmlFixture("<RoleList><Other/></RoleList>").Element());
+  EXPECT_FALSE(held.present);
 }
 
 TEST(PublishServerUser, ReadsEachPermission) {

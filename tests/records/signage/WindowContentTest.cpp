@@ -326,6 +326,12 @@ TEST(UpdateTime, IsPresentThroughItsLabelAlone) {
 
   EXPECT_TRUE(time.present);
   EXPECT_FALSE(time.fontSize.present);
+
+  // An element without children reads nothing, not even the label held before.
+  UpdateTime held;
+  held.label.present = true;
+  held.Parse(XmlFixture("<UpdateTime/>").Element());
+  EXPECT_FALSE(held.present);
 }
 
 }  // namespace
