@@ -33,8 +33,7 @@ void ThermalCap::Parse(const std::string& text) {
 void ReadThermalCap(xmlNode* element, ThermalCap& out) {
   bool measures = false;
   xml::Siblings(element->children, out.present)
-      // Any text at all, "false" too, says that the channel measures; callers rely on it.
-      .Read("isSupportThermometry", measures, xml::kAnyText)
+      .Read("isSupportThermometry", measures, xml::kNotFalseOrZero)
       .Read("isSupportFaceThermometry", out.isSupportFaceThermometry, xml::kTrueSets)
       .Read("ManualThermCap", out.manualThermCap)
       .Read("isSupportGreyScaleAlarm", out.isSupportGreyScaleAlarm, xml::kTrueSets)

@@ -31,13 +31,12 @@ TEST(ThermalCap, IsFetchedAndRead) {
   SurvivesDamage<ThermalCap>(kThermalCap);
 }
 
-TEST(ThermalCap, AnyThermometryTextButAnEmptyOneMeasures) {
-  for (const std::string text : {"false", "0", ""}) {
-    const ThermalCap read("<ThermalCap><isSupportThermometry>" + text +
+TEST(ThermalCap, ThermometryCanBeDenied) {
+  for (const std::string denial : {"false", "0", ""}) {
+    const ThermalCap read("<ThermalCap><isSupportThermometry>" + denial +
                           "</isSupportThermometry></ThermalCap>");
     EXPECT_TRUE(read.present);
-    EXPECT_EQ(read.thermometry, !text.empty()) << text;
-    EXPECT_EQ(read.secondThermometry, !text.empty()) << text;
+    EXPECT_FALSE(read.thermometry || read.secondThermometry) << denial;
   }
 }
 
