@@ -30,6 +30,8 @@ void NetworkInterface::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Read("networkInterfaceNum", networkInterfaceNum)
       .VisitEach("NetworkInterfaceEntry", readEntry, xml::kSkipChildless);
+  // The interfaces count by all the entries they hold, also those read before.
+  present |= !entries.empty();
 }
 
 void IPv6Address::Parse(xmlNode* first) {

@@ -97,6 +97,16 @@ TEST(NetAppAbility, TheCountBoundsTheInterfacesAndAnEmptyOneIsSteppedOver) {
   EXPECT_EQ(read("-1"), 2U);
 }
 
+TEST(NetAppAbility, InterfacesThatHoldEntriesAreReported) {
+  const XmlFixture fixture("<N><CMS/></N>");
+  NetworkInterface held;
+  held.entries.emplace_back();
+  held.Parse(fixture.First());
+
+  EXPECT_TRUE(held.present) << "entries held before the reading count too";
+  EXPECT_FALSE(NetworkInterface(fixture.First()).present);
+}
+
 TEST(NetAppAbility, AsksForOnePart) {
   NetAppAbility app;
   const auto fetch = [&](const char* part) {
