@@ -148,6 +148,10 @@ std::optional<std::string> AttributeText(const xmlNode* element, const char* nam
   return std::string(Content(attribute).Text());
 }
 
+bool HasAttribute(const xmlNode* element, const char* name) {
+  return FindAttribute(element, name) != nullptr;
+}
+
 template <Scalar T>
 bool ReadAttribute(const xmlNode* element, const char* name, T& value, AttributeTags tags) {
   const xmlNode* attribute = FindAttribute(element, name);

@@ -99,6 +99,9 @@ std::string LeafText(const xmlNode* element);
 /// The text of an attribute, if the element has it.
 std::optional<std::string> AttributeText(const xmlNode* element, const char* name);
 
+/// Whether the element has the attribute, whatever its text.
+bool HasAttribute(const xmlNode* element, const char* name);
+
 /// Reads an attribute that exists and is not empty, or with `kEvenIfEmpty` one that exists, and
 /// tells whether it did.
 template <Scalar T>

@@ -44,7 +44,7 @@ void WinSizeList::Parse(xmlNode* element) {
 
 void WinList::Parse(xmlNode* element) {
   if (element == nullptr) return;
-  if (!xml::AttributeText(element, "size")) size.value = 0;
+  if (!xml::HasAttribute(element, "size")) size.value = 0;
   size.ParseProp(element);
   xml::Children(element, present).Each("WinMaterialInfo", winMaterialInfo);
 }

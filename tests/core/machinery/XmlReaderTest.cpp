@@ -135,6 +135,9 @@ TEST(XmlCursor, ReadsAnEmptyAttributeOnlyWhenTold) {
       .Attribute("list", "size", size, xml::kEvenIfEmpty)
       .Attribute("list", "size", size, xml::kEvenIfEmpty);
   EXPECT_EQ(size, 12);  // The last list has no attribute, which keeps the size.
+
+  EXPECT_TRUE(xml::HasAttribute(document.First(), "size"));
+  EXPECT_FALSE(xml::HasAttribute(document.First()->next->next, "size"));
 }
 
 TEST(XmlCursor, ReadsListsByTheirTags) {
