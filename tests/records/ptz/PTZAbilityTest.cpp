@@ -231,6 +231,14 @@ TEST(PTZAbility, ADefaultAloneIsKeptButReportsNothing) {
   EXPECT_EQ(patrol.dwellTime.defaultValue, 5);
 }
 
+TEST(PTZAbility, AnEmptyDefaultIsADefaultOfZero) {
+  Patrol patrol(XmlFixture(R"(<Patrol><speed min="1" max="40" default="4"/></Patrol>)").First());
+  patrol.Parse(XmlFixture(R"(<Patrol><speed min="1" max="40" default=""/></Patrol>)").First());
+
+  EXPECT_TRUE(patrol.speed.hasDefault);
+  EXPECT_EQ(patrol.speed.defaultValue, 0);
+}
+
 TEST(PTZAbility, ZoomFlagsNeedExactlyTheWordTrue) {
   const PTZAbility read(R"(<PTZAbility>
     <PTZZoomIn><enabled>1</enabled></PTZZoomIn>

@@ -45,5 +45,12 @@ TEST(StreamingCap, TheRootMayBeLeftOut) {
   EXPECT_FALSE(CustomStreamCap(kStreaming).present);
 }
 
+TEST(CustomStreamCap, AnEmptyOrMissingBoundIsReadAsZero) {
+  CustomStreamCap cap(kCustomStreams);
+  cap.Parse(R"(<CustomStream><CustomStreamList>
+    <CustomStreamInfo><streamID min=""/></CustomStreamInfo></CustomStreamList></CustomStream>)");
+  EXPECT_EQ(List(cap.minStreamID, cap.maxStreamID), List(0, 0));
+}
+
 }  // namespace
 }  // namespace Orvane
