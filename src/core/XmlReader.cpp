@@ -195,31 +195,35 @@ std::string Cursor::TextOf(const xmlNode* element) const {
 
 template <class T>
 Cursor& Cursor::ReadScalar(const char* name, T& value, Tag tags) {
-  return Guarded([&] {
+  const auto read = [&] {
     if (const xmlNode* element = Take(name, tags)) {
       const Content content(element, start_);
       const bool given = !tags.Has(kIfNotEmpty) || !content.Text().empty();
       if (given) value = Converted<T>(content.Text(), tags);
       Count(given, tags);
     }
-  });
+  };
+  // Only a text takes memory: a number is converted where it lies.
+  if constexpr (std::is_same_v<T, std::string>) return Guarded(read);
+  read();
+  return *this;
 }
 
+// A flag takes no memory, and so needs no frame.
 Cursor& Cursor::Read(const char* name, bool& flag, FlagTags tags) {
-  return Guarded([&] {
-    const xmlNode* element = Take(name, tags);
-    if (element == nullptr) return;
+  const xmlNode* element = Take(name, tags);
+  if (element == nullptr) return *this;
 
-    const bool fromOption = tags.Has(kFirstOption);
-    const Content content =
-        fromOption ? Content(FindAttribute(element, "opt")) : Content(element, start_);
-    const std::string_view text = fromOption ? FirstEntry(content.Text()) : content.Text();
-    const bool given = !text.empty() || !tags.Has(kIfNotEmpty | kFirstOption);
-    const bool value = FlagOf(text, tags);
-    const bool clears = !tags.Has(kNeverClears) && (!tags.Has(kTrueOrFalse) || text == "false");
-    if (given && (value || clears)) flag = value;
-    Count(given && (value || !tags.Has(kPresentIfTrue)), tags);
-  });
+  const bool fromOption = tags.Has(kFirstOption);
+  const Content content =
+      fromOption ? Content(FindAttribute(element, "opt")) : Content(element, start_);
+  const std::string_view text = fromOption ? FirstEntry(content.Text()) : content.Text();
+  const bool given = !text.empty() || !tags.Has(kIfNotEmpty | kFirstOption);
+  const bool value = FlagOf(text, tags);
+  const bool clears = !tags.Has(kNeverClears) && (!tags.Has(kTrueOrFalse) || text == "false");
+  if (given && (value || clears)) flag = value;
+  Count(given && (value || !tags.Has(kPresentIfTrue)), tags);
+  return *this;
 }
 
 Cursor& Cursor::Read(const char* name, std::string& text, ScalarTags tags) {
