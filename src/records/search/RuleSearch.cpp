@@ -63,8 +63,20 @@ void RuleSearchItem::Parse(xmlNode* first) {
 
 void RuleSearchResult::Parse(const std::string& text) {
   xml::ReadSilently(text, "SmartSearchResult", [&](xmlNode* root) {
-    recognition::ReadPageHead(root, *this, xml::kPresentOnHit)
-        .EachIn("matchList", "searchMatchItem", items, xml::kSkipChildless);
+    // Present through an item of this reading; items held before do not count.
+    const auto readItems = [&](xmlNode* list) {
+      bool met = false;
+      xml::Siblings(list->children, met)
+          .VisitEach(
+              "searchMatchItem",
+              [&](xmlNode* item) {
+                items.emplace_back(item->children);
+                return true;
+              },
+              xml::kSkipChildless);
+      return met;
+    };
+    recognition::ReadPageHead(root, *this, xml::kPresentOnHit).Visit("matchList", readItems);
   });
 }
 

@@ -85,6 +85,13 @@ TEST(RuleSearch, ReadsAPageAndLogsNothing) {
   EXPECT_TRUE(RuleSearchResult("<SmartSearchResult><responseStatus/></SmartSearchResult>").present);
   SurvivesDamage<RuleSearchResult>(kPage);
 
+  // Only an item of the reading itself makes the page present.
+  RuleSearchResult held;
+  held.items.emplace_back();
+  held.Parse("<SmartSearchResult><matchList><searchMatchItem/></matchList></SmartSearchResult>");
+  EXPECT_FALSE(held.present);
+  EXPECT_EQ(held.items.size(), 1U);
+
   const LogCapture log;
   EXPECT_FALSE(RuleSearchResult("<CMSearchResult><searchID/></CMSearchResult>").present);
   EXPECT_EQ(log.Errors(), Texts());
