@@ -46,7 +46,11 @@ void Module::Parse(xmlNode* element) {
 }
 
 void ModuleList::Parse(xmlNode* element) {
-  xml::Children(element, present).Each("Module", modules, ReadShared<Module>);
+  // Present through a module of this reading; modules held before do not count.
+  xml::Children(element, present).VisitEach("Module", [&](xmlNode* item) {
+    ReadShared(item, modules.emplace_back());
+    return true;
+  });
 }
 
 void NetPortStatus::Parse(xmlNode* element) {
@@ -73,8 +77,11 @@ void BoardStatusCap::Parse(xmlNode* element) {
 }
 
 void BoardStatusCapList::Parse(xmlNode* element) {
-  xml::Children(element, present)
-      .Each("BoardStatusCap", boardStatusCap, ReadShared<BoardStatusCap>);
+  // Present through a board of this reading; boards held before do not count.
+  xml::Children(element, present).VisitEach("BoardStatusCap", [&](xmlNode* item) {
+    ReadShared(item, boardStatusCap.emplace_back());
+    return true;
+  });
 }
 
 }  // namespace Orvane

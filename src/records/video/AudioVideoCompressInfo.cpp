@@ -100,10 +100,13 @@ void ChannelEntryOfVCI::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Read("ChannelNumber", channelNumber)
       .Read("MainChannel", mainChannel)
-      .Inside("SubChannelList",
-              [&](xml::Cursor list) {
-                list.Each("SubChannelEntry", subChannelList, ReadSubStream, xml::kSkipChildless);
-              })
+      // Once the list element is found, the list counts by all it holds, also without children.
+      .Visit("SubChannelList",
+             [&](xmlNode* list) {
+               xml::Siblings(list->children)
+                   .Each("SubChannelEntry", subChannelList, ReadSubStream, xml::kSkipChildless);
+               return !subChannelList.empty();
+             })
       .Read("EventChannel", eventChannel)
       .Read("Stream3", stream3);
 }

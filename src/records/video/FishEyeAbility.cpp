@@ -10,7 +10,15 @@ void DisplayModeEntry::Parse(xmlNode* first) {
 }
 
 void DisplayMode::Parse(xmlNode* first) {
-  xml::Siblings(first, present).Each("DisplayModeEntry", displayModeEntry, xml::kSkipChildless);
+  // Present through an entry that this reading appended; entries held before do not count.
+  xml::Siblings(first, present)
+      .VisitEach(
+          "DisplayModeEntry",
+          [&](xmlNode* entry) {
+            displayModeEntry.emplace_back(entry->children);
+            return true;
+          },
+          xml::kSkipChildless);
 }
 
 void ChipCorrect::Parse(xmlNode* first) {

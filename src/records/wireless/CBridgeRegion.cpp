@@ -57,7 +57,11 @@ void CWifiManualChannel::Parse(xmlNode* element) {
 }
 
 void CWifiManualChannelList::Parse(xmlNode* element) {
-  xml::Children(element, present).Each("WifiManualChannel", wifiManualChannel);
+  // Present through a pair of this reading; pairs held before do not count.
+  xml::Children(element, present).VisitEach("WifiManualChannel", [&](xmlNode* pair) {
+    wifiManualChannel.emplace_back(pair);
+    return true;
+  });
 }
 
 void CBridgeRegionCapabilities::Parse(const std::string& text) {

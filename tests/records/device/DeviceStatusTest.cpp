@@ -163,5 +163,20 @@ TEST(BoardStatusCap, IsRead) {
   SurvivesDamage<BoardStatusCapList>(kBoards);
 }
 
+TEST(BoardStatusCap, ListsArePresentOnlyThroughItemsOfTheReading) {
+  BoardStatusCapList boards;
+  boards.boardStatusCap.push_back(std::make_shared<BoardStatusCap>());
+  boards.Parse(XmlFixture("<BoardStatusCapList><Other/></BoardStatusCapList>").Element());
+  EXPECT_FALSE(boards.present);
+
+  ModuleList modules;
+  modules.modules.push_back(std::make_shared<Module>());
+  modules.Parse(XmlFixture("<ModuleList><Other/></ModuleList>").Element());
+  EXPECT_FALSE(modules.present);
+  modules.Parse(XmlFixture("<ModuleList><Module/></ModuleList>").Element());
+  EXPECT_TRUE(modules.present) << "an item read counts, even an empty one";
+  EXPECT_EQ(modules.modules.size(), 2U);
+}
+
 }  // namespace
 }  // namespace Orvane

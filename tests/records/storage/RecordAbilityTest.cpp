@@ -157,6 +157,28 @@ TEST(RecordAbility, IsFetchedAndRead) {
   SurvivesDamage<RecordAbility>(kRecordAbility);
 }
 
+TEST(TraverVirtualPlane, CountsHeldEntriesOnlyWhenTheReadingFindsAnElementOfTheList) {
+  struct Case {
+    const char* plane;
+    const char* field;
+    bool present;
+  };
+  for (const Case& c : {Case{"<p><AlertLine/></p>", "<f><Intrusiongion/></f>", true},
+                        Case{"<p><Other/></p>", "<f><Other/></f>", false}}) {
+    TraverVirtualPlane plane;
+    plane.alertLine.emplace_back();
+    plane.Parse(XmlFixture(c.plane).First());
+    EXPECT_EQ(plane.present, c.present) << c.plane;
+    EXPECT_EQ(plane.alertLine.size(), 1U);
+
+    FieldDetectionOfRA field;
+    field.intrusiongion.emplace_back();
+    field.Parse(XmlFixture(c.field).First());
+    EXPECT_EQ(field.present, c.present) << c.field;
+    EXPECT_EQ(field.intrusiongion.size(), 1U);
+  }
+}
+
 TEST(RecordAbility, ReportsAReplyPastTheLimit) {
   RecordAbility read;
   const Observed seen = ExpectGrowth(Into(read, RecordAbility::GetRecordAbility),

@@ -143,6 +143,18 @@ TEST(AudioVideoCompressInfo, IsRead) {
   SurvivesDamage<AudioVideoCompressInfo>(kCompression);
 }
 
+TEST(AudioVideoCompressInfo, AFoundListCountsTheEntriesItHeldBefore) {
+  ChannelEntryOfVCI held;
+  held.subChannelList.emplace_back();
+  held.Parse(XmlFixture("<ChannelEntry><SubChannelList/></ChannelEntry>").First());
+  EXPECT_TRUE(held.present);
+
+  ChannelEntryOfVCI missing;
+  missing.subChannelList.emplace_back();
+  missing.Parse(XmlFixture("<ChannelEntry><Other/></ChannelEntry>").First());
+  EXPECT_FALSE(missing.present);
+}
+
 TEST(AudioVideoCompressInfo, ReadsCabacOnlyFromWordsAndAnIndexAsUnsigned) {
   MainChannel stream(XmlFixture("<Stream3><VideoCabac>true</VideoCabac></Stream3>").First());
   stream.Parse(XmlFixture(R"(<Stream3><VideoCabac>0</VideoCabac><VideoResolutionList>

@@ -35,6 +35,13 @@ TEST(FishEyeAbility, IsFetchedAndRead) {
   EXPECT_EQ(entries[0].mode.opt, List(4, 5));
   EXPECT_EQ(ability.motionDetectTrack.trackMode.opt, Texts("auto"));
   SurvivesDamage<FishEyeAbility>(kFishEye);
+
+  // Only an entry that the reading appends makes the display modes present.
+  DisplayMode held;
+  held.displayModeEntry.emplace_back();
+  held.Parse(XmlFixture("<DisplayMode><DisplayModeEntry/></DisplayMode>").First());
+  EXPECT_FALSE(held.present);
+  EXPECT_EQ(held.displayModeEntry.size(), 1U);
 }
 
 TEST(FishEyeAbility, RefusesAPartThatWouldChangeTheRequest) {

@@ -153,6 +153,12 @@ TEST(BridgeRegion, CapabilitiesAreFetchedAndRead) {
   EXPECT_TRUE(cap.present);
   EXPECT_FALSE(cap.wifiManualChannelList.present);
   SurvivesDamage<CBridgeRegionCapabilities>(kReply);
+
+  // Only a pair of the reading itself makes the list present.
+  CWifiManualChannelList held;
+  held.wifiManualChannel.emplace_back();
+  held.Parse(XmlFixture("<WifiManualChannelList><Other/></WifiManualChannelList>").Element());
+  EXPECT_FALSE(held.present);
 }
 
 }  // namespace
