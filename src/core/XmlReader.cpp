@@ -349,9 +349,8 @@ Cursor& Cursor::Append(const char* name, FunctionRef<void(xmlNode*)> append,
   return Guarded([&] {
     const bool walked = next_ != nullptr;
     Walk(name, append, tags);
-    // A list counts by all that it holds after a walk, also items that it held before.
     const bool holds = holdsItems();
-    if (found_ || (walked && holds)) Count(holds, tags);
+    if (found_ || (walked && holds && tags.Has(kAfterAnyWalk))) Count(holds, tags);
   });
 }
 

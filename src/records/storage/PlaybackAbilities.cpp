@@ -8,16 +8,6 @@
 namespace Orvane {
 namespace {
 
-/// Appends an entry for each element that has children. Once an element of the list is found, the
-/// list counts by all that it holds, also entries read before; a reading without one leaves it.
-template <class Entry>
-auto AppendEntries(std::vector<Entry>& list) {
-  return [&list](xmlNode* element) {
-    if (element->children != nullptr) list.emplace_back(element->children);
-    return !list.empty();
-  };
-}
-
 bool AppendNumbers(xmlNode* element, std::vector<int>& out) {
   std::vector<int> numbers;
   SplitByComma(numbers, GetNodeString(element));
@@ -93,7 +83,7 @@ void IntrusiongionOfRA::Parse(xmlNode* first) {
 void TraverVirtualPlane::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Read("alertlineNum", alertlineNum)
-      .VisitEach("AlertLine", AppendEntries(alertLine))
+      .Each("AlertLine", alertLine, xml::kSkipChildless)
       .Visit("alarmHandleType",
              [&](xmlNode* element) { return ReadHandleTypes(element, alarmHandleType); })
       .Read("HumanFeature", humanFeature)
@@ -103,7 +93,7 @@ void TraverVirtualPlane::Parse(xmlNode* first) {
 void FieldDetectionOfRA::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Read("intrusiongionNum", intrusiongionNum)
-      .VisitEach("Intrusiongion", AppendEntries(intrusiongion))
+      .Each("Intrusiongion", intrusiongion, xml::kSkipChildless)
       .Visit("alarmHandleType",
              [&](xmlNode* element) { return ReadHandleTypes(element, alarmHandleType); })
       .Read("HumanFeature", humanFeature)

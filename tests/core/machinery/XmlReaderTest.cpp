@@ -156,7 +156,7 @@ TEST(XmlCursor, ReadsListsByTheirTags) {
   EXPECT_EQ(read(xml::kFirstOnly | xml::kHandElement), std::pair(List(0), 7));
 }
 
-TEST(XmlCursor, AListCountsTheItemsThatItHeldBeforeTheWalk) {
+TEST(XmlCursor, AListCountsTheItemsThatItHeldBeforeByItsRule) {
   const XmlFixture document("<r><i/><other/></r>");
   const auto counts = [&](xmlNode* first, xml::ListTags tags) {
     std::vector<Item> items(1);
@@ -164,9 +164,12 @@ TEST(XmlCursor, AListCountsTheItemsThatItHeldBeforeTheWalk) {
     xml::Siblings(first, present).Each("i", items, tags);
     return present;
   };
+  // Once an element of the list is found, the items held before count too.
   EXPECT_TRUE(counts(document.First(), xml::kSkipChildless));
-  EXPECT_TRUE(counts(document.First()->next, {}));  // No item at all in the walk.
-  EXPECT_FALSE(counts(nullptr, {}));                // Nothing to walk over.
+  EXPECT_FALSE(counts(document.First()->next, {}));
+  // With `kAfterAnyWalk` they count after a walk that meets none, but not without nodes.
+  EXPECT_TRUE(counts(document.First()->next, xml::kAfterAnyWalk));
+  EXPECT_FALSE(counts(nullptr, xml::kAfterAnyWalk));
 }
 
 TEST(XmlCursor, ReadsWrappedListsAndWords) {

@@ -372,5 +372,19 @@ TEST(TouchWndMaterial, IsRead) {
   SurvivesDamage<TouchWndMaterial>(kTouchWndMaterial);
 }
 
+TEST(WinDynamicCap, AListCountsTheItemsThatItHeldAfterAnyWalk) {
+  const XmlFixture held("<WinSizeList><note/></WinSizeList>");
+  WinSizeList sizes;
+  sizes.winSize.emplace_back();
+  sizes.Parse(held.Element());
+  EXPECT_TRUE(sizes.present);
+
+  const XmlFixture empty("<WinSizeList/>");
+  WinSizeList untouched;
+  untouched.winSize.emplace_back();
+  untouched.Parse(empty.Element());
+  EXPECT_FALSE(untouched.present) << "without children nothing changes";
+}
+
 }  // namespace
 }  // namespace Orvane
