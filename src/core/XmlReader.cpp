@@ -350,7 +350,7 @@ Cursor& Cursor::Append(const char* name, FunctionRef<void(xmlNode*)> append,
     const bool walked = next_ != nullptr;
     Walk(name, append, tags);
     const bool holds = holdsItems();
-    if (found_ || (walked && holds && tags.Has(kAfterAnyWalk))) Count(holds, tags);
+    if (found_ || (walked && holds && !tags.Has(kOnceFound))) Count(holds, tags);
   });
 }
 

@@ -57,14 +57,14 @@ inline constexpr Tag kHandFirstChild{1U << 13};
 inline constexpr Tag kHandElement{1U << 14};
 inline constexpr Tag kAnyHand = kHandFirstChild | kHandElement;
 
-// For lists, which as a rule get one item for each element of the name and, once one is found,
-// count by all that they hold, also items held before.
+// For lists, which as a rule get one item for each element of the name and, after a walk over any
+// nodes, count by all that they hold, also items held before.
 inline constexpr Tag kSkipChildless{1U << 15};  ///< An element without child nodes gives no item.
 inline constexpr Tag kSkipAbsent{1U << 16};     ///< A record that is not present gives no item.
 inline constexpr Tag kFirstOnly{1U << 17};      ///< Only the first element is looked at.
-/// The list counts by what it holds after a walk over any nodes, also when none is of its name.
-inline constexpr Tag kAfterAnyWalk{1U << 20};
-inline constexpr Tag kAnyList = kSkipChildless | kSkipAbsent | kFirstOnly | kAfterAnyWalk;
+/// The list counts by what it holds only once an element of its name is found.
+inline constexpr Tag kOnceFound{1U << 20};
+inline constexpr Tag kAnyList = kSkipChildless | kSkipAbsent | kFirstOnly | kOnceFound;
 
 // For attributes, which as a rule are read only when they exist and are not empty.
 /// An attribute that exists is read and counts even when it is empty, whose text converts to 0.
@@ -219,8 +219,8 @@ class Cursor {
         tags);
   }
 
-  /// Appends an item for each element of the name, filled by `read(element, item)`. Once one is
-  /// found, the list counts when it holds an item, also one that it held before.
+  /// Appends an item for each element of the name, filled by `read(element, item)`. After a walk
+  /// over any nodes the list counts when it holds an item, also one that it held before.
   template <class T, std::invocable<xmlNode*, T&> Reader>
   Cursor& Each(const char* name, std::vector<T>& list, const Reader& read, ListTags tags = {}) {
     const auto append = [&](xmlNode* element) {

@@ -39,18 +39,18 @@ void WinSize::Parse(xmlNode* element) {
 }
 
 void WinSizeList::Parse(xmlNode* element) {
-  xml::Children(element, present).Each("WinSize", winSize, xml::kAfterAnyWalk);
+  xml::Children(element, present).Each("WinSize", winSize);
 }
 
 void WinList::Parse(xmlNode* element) {
   if (element == nullptr) return;
   if (!xml::HasAttribute(element, "size")) size.value = 0;
   size.ParseProp(element);
-  xml::Children(element, present).Each("WinMaterialInfo", winMaterialInfo, xml::kAfterAnyWalk);
+  xml::Children(element, present).Each("WinMaterialInfo", winMaterialInfo);
 }
 
 void MuteWinList::Parse(xmlNode* element) {
-  xml::Children(element, present).Each("WinList", winList, xml::kAfterAnyWalk);
+  xml::Children(element, present).Each("WinList", winList);
 }
 
 void WinCap::Parse(xmlNode* element) {
@@ -60,9 +60,7 @@ void WinCap::Parse(xmlNode* element) {
       .Read("WinSizeList", winSizeList);
 }
 
-void WinCapList::Parse(xmlNode* element) {
-  xml::Children(element, present).Each("WinCap", winCap, xml::kAfterAnyWalk);
-}
+void WinCapList::Parse(xmlNode* element) { xml::Children(element, present).Each("WinCap", winCap); }
 
 void WinDynamicCap::Parse(const std::string& text) {
   xml::ReadDocument(text, "WinDynamicCap", [&](xmlNode* root) { Parse(root); });
@@ -94,7 +92,7 @@ void ProgramCap::Parse(xmlNode* element) {
 }
 
 void ProgramCapList::Parse(xmlNode* element) {
-  xml::Children(element, present).Each("ProgramCap", programCap, xml::kAfterAnyWalk);
+  xml::Children(element, present).Each("ProgramCap", programCap);
 }
 
 void ProgramDynamicCap::Parse(const std::string& text) {

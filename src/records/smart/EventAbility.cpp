@@ -139,7 +139,7 @@ void TraversingVirtualPlane::Parse(xmlNode* first) {
       .Read("enableDualVca", enableDualVca)
       .Read("alertlineNum", alertlineNum)
       .Read("alertlineID", alertlineID)
-      .Each("AlertLine", alertLine, xml::kSkipChildless)
+      .Each("AlertLine", alertLine, xml::kSkipChildless | xml::kOnceFound)
       .Read("alarmTime", alarmTime)
       .Visit("alarmHandleType", HandleTypes(alarmHandleType, Where::current()))
       .Read("recogRuleType", recogRuleType);
@@ -160,7 +160,7 @@ void FieldDetection::Parse(xmlNode* first) {
       .Read("enableDualVca", enableDualVca)
       .Read("intrusiongionNum", intrusiongionNum)
       .Read("intrusiongionID", intrusiongionID)
-      .Each("Intrusiongion", intrusiongion, xml::kSkipChildless)
+      .Each("Intrusiongion", intrusiongion, xml::kSkipChildless | xml::kOnceFound)
       .Read("alarmTime", alarmTime)
       .Visit("alarmHandleType", HandleTypes(alarmHandleType, Where::current()));
 }

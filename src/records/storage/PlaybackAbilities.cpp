@@ -83,7 +83,7 @@ void IntrusiongionOfRA::Parse(xmlNode* first) {
 void TraverVirtualPlane::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Read("alertlineNum", alertlineNum)
-      .Each("AlertLine", alertLine, xml::kSkipChildless)
+      .Each("AlertLine", alertLine, xml::kSkipChildless | xml::kOnceFound)
       .Visit("alarmHandleType",
              [&](xmlNode* element) { return ReadHandleTypes(element, alarmHandleType); })
       .Read("HumanFeature", humanFeature)
@@ -93,7 +93,7 @@ void TraverVirtualPlane::Parse(xmlNode* first) {
 void FieldDetectionOfRA::Parse(xmlNode* first) {
   xml::Siblings(first, present)
       .Read("intrusiongionNum", intrusiongionNum)
-      .Each("Intrusiongion", intrusiongion, xml::kSkipChildless)
+      .Each("Intrusiongion", intrusiongion, xml::kSkipChildless | xml::kOnceFound)
       .Visit("alarmHandleType",
              [&](xmlNode* element) { return ReadHandleTypes(element, alarmHandleType); })
       .Read("HumanFeature", humanFeature)

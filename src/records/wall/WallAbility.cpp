@@ -65,7 +65,8 @@ void VoutResourceOfWA::Parse(xmlNode* first) {
 void ResolutionEntryOfWA::Parse(xmlNode* first) { ReadResolution(first, *this); }
 
 void Resolution::Parse(xmlNode* first) {
-  xml::Siblings(first, present).Each("ResolutionEntry", entries, xml::kSkipChildless);
+  xml::Siblings(first, present)
+      .Each("ResolutionEntry", entries, xml::kSkipChildless | xml::kOnceFound);
 }
 
 void VirtualScreen::Parse(xmlNode* first) {
@@ -103,7 +104,8 @@ void WindowDecResourceAllocEntry::Parse(xmlNode* first) {
 }
 
 void WindowDecResourceAlloc::Parse(xmlNode* first) {
-  xml::Siblings(first, present).Each("WindowDecResourceAllocEntry", entries, xml::kSkipChildless);
+  xml::Siblings(first, present)
+      .Each("WindowDecResourceAllocEntry", entries, xml::kSkipChildless | xml::kOnceFound);
 }
 
 void ColorRangeOfWA::Parse(xmlNode* first) {

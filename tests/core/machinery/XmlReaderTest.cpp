@@ -164,12 +164,13 @@ TEST(XmlCursor, AListCountsTheItemsThatItHeldBeforeByItsRule) {
     xml::Siblings(first, present).Each("i", items, tags);
     return present;
   };
-  // Once an element of the list is found, the items held before count too.
+  // After a walk the items held before count, also when the walk meets none of the list's.
   EXPECT_TRUE(counts(document.First(), xml::kSkipChildless));
-  EXPECT_FALSE(counts(document.First()->next, {}));
-  // With `kAfterAnyWalk` they count after a walk that meets none, but not without nodes.
-  EXPECT_TRUE(counts(document.First()->next, xml::kAfterAnyWalk));
-  EXPECT_FALSE(counts(nullptr, xml::kAfterAnyWalk));
+  EXPECT_TRUE(counts(document.First()->next, {}));
+  EXPECT_FALSE(counts(nullptr, {}));  // Nothing to walk over.
+  // With `kOnceFound` only once an element of the list is found.
+  EXPECT_TRUE(counts(document.First(), xml::kSkipChildless | xml::kOnceFound));
+  EXPECT_FALSE(counts(document.First()->next, xml::kOnceFound));
 }
 
 TEST(XmlCursor, ReadsWrappedListsAndWords) {

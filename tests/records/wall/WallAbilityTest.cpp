@@ -246,5 +246,17 @@ TEST(WallAbility, AsksAboutOneOutputOrNone) {
       Texts("[KVD]Failure to CCapabilityApp::GetWallAbility, userID = [user], error code = [43]"));
 }
 
+TEST(Resolution, CountsTheEntriesThatItHeldOnlyOnceAnEntryIsFound) {
+  const XmlFixture none("<VirtualScreen><other/></VirtualScreen>");
+  const XmlFixture empty("<VirtualScreen><ResolutionEntry/></VirtualScreen>");
+  Resolution held;
+  held.entries.emplace_back();
+  held.Parse(none.First());
+  EXPECT_FALSE(held.present);
+  held.Parse(empty.First());
+  EXPECT_TRUE(held.present);
+  EXPECT_EQ(held.entries.size(), 1U);
+}
+
 }  // namespace
 }  // namespace Orvane
