@@ -32,7 +32,7 @@ class Reading {
 
 /// Runs `read` as a reading, and tells whether it came to its end.
 template <class Read>
-bool ReadToEnd(const Read& read) {
+[[gnu::always_inline]] inline bool ReadToEnd(const Read& read) {
   const Reading reading;
   try {
     read();
