@@ -30,6 +30,8 @@ thread_local long allocationsLeft = -1;
 thread_local bool failingOn = false;
 /// All that was asked of `operator new` on this thread.
 thread_local std::size_t bytesAllocated = 0;
+/// Whether libxml2's root lookup finds nothing.
+thread_local bool withoutRoot = false;
 
 void* Allocate(std::size_t size) {
   bytesAllocated += size;
@@ -50,9 +52,6 @@ void operator delete(void* block) noexcept { std::free(block); }
 void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-
-/// Whether libxml2's root lookup finds nothing.
-thread_local bool withoutRoot = false;
 
 extern "C" [[gnu::visibility("default")]] xmlNode* xmlDocGetRootElement(const xmlDoc* document) {
   using Lookup = xmlNode* (*)(const xmlDoc*);
