@@ -21,7 +21,7 @@ class Reading {
 
  private:
 #ifdef __ELF__
-  // Every field's read counts here, so the counter is reached directly; its four bytes fit the
+  // Most calls of a reader count here, so the counter is reached directly; its four bytes fit the
   // room that the loader keeps for libraries that are loaded later.
   [[gnu::tls_model("initial-exec")]]
 #endif
