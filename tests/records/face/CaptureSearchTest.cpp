@@ -1,5 +1,6 @@
 #include "Orvane/records/face/CaptureSearch.h"
 #include "Orvane/records/face/FSByPicSync.h"
+#include "support/Repeated.h"
 #include "support/Testing.h"
 
 namespace Orvane {
@@ -142,6 +143,16 @@ TEST(FSByPicSync, FollowsATaskToItsMatches) {
   EXPECT_EQ(page.targets.at(0).channelID, 3);
   EXPECT_EQ(Numbers(page.targets.at(0).rect), List(5.F, 6.F, 7.F, 8.F));
   EXPECT_EQ(List(page.targets.at(0).similarity, page.targets.at(1).similarity), List(0.5F, 1.F));
+}
+
+// A page of many nearly empty matches is read whole, however little text each has.
+TEST(FSByPicSyncResult, ReadsASparsePageWhole) {
+  const LogCapture log;
+  const FSByPicSyncResult matches(R"({"numOfMatches": 60000, "targets": [)" +
+                                  Repeated(R"({"id": 7},)", 59999) + R"({"id": 8}]})");
+  ASSERT_EQ(matches.targets.size(), 60000U);
+  EXPECT_EQ(matches.targets.back().id, 8);
+  EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace

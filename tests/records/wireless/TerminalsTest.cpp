@@ -1,6 +1,7 @@
 #include "Orvane/records/wireless/BssClientInfoList.h"
 #include "Orvane/records/wireless/TerminalInfoList.h"
 #include "Orvane/records/wireless/TerminalInfoSearch.h"
+#include "support/Repeated.h"
 #include "support/Testing.h"
 
 namespace Orvane {
@@ -96,6 +97,17 @@ TEST(BssClientInfoList, AKeyThatIsNullOrMissingKeepsWhatTheRecordHeld) {
   EXPECT_EQ(terminal.rssi, -50);
   EXPECT_EQ(terminal.sendRate, 2.5);
   EXPECT_EQ(terminal.connectTime, 60);
+}
+
+// A list of many empty terminals is read whole, however little text each has.
+TEST(BssClientInfoList, ReadsASparseListWhole) {
+  const LogCapture log;
+  BssClientInfoList clients;
+  clients.Parse(R"({"BssClientInfo": [{"ssid": "lobby", "terminalInfo": [)" +
+                Repeated("{},", 199999) + "{}]}]}");
+  ASSERT_EQ(clients.bssClientList.size(), 1U);
+  EXPECT_EQ(clients.bssClientList[0].terminalInfo.size(), 200000U);
+  EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace
