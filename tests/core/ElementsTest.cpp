@@ -65,10 +65,38 @@ TEST(Elements, TellAnEmptyAttributeFromAMissingOne) {
   empty.Parse(element.Element());
   flag.Parse(XmlFixture("<e>true</e>").Element());
 
-  EXPECT_EQ(options, (OptElement<int>{true, {}, {1, 2}}));
+  EXPECT_TRUE(options.present);
+  EXPECT_TRUE(options.opt.empty());
+  EXPECT_EQ(options.attri, List(1, 2));
   EXPECT_FALSE(size.has || empty.has);
   EXPECT_EQ(max.value, 4294967296);
   EXPECT_TRUE(flag.has && flag.value);
+}
+
+template <class T>
+void ExpectMovesTakeOverBothLists(const char* markup) {
+  OptElement<T> element;
+  element.ParseProp(XmlFixture(markup).Element());
+  const OptElement<T> read = element;
+  ASSERT_FALSE(read.opt.empty() || read.attri.empty()) << markup;
+
+  OptElement<T>& same = element;
+  element = std::move(same);
+  EXPECT_EQ(element, read) << "moved onto itself: " << markup;
+
+  OptElement<T> taker;
+  taker = std::move(element);
+  EXPECT_EQ(taker, read) << markup;
+  EXPECT_TRUE(element.present) << markup;
+  EXPECT_TRUE(element.opt.empty() && element.attri.empty()) << markup;
+  const OptElement<T> built(std::move(taker));
+  EXPECT_EQ(built, read) << markup;
+  EXPECT_TRUE(taker.opt.empty() && taker.attri.empty()) << markup;
+}
+
+TEST(OptElement, MovesTakeOverBothListsExceptOntoItself) {
+  ExpectMovesTakeOverBothLists<int>("<e opt='1,2' attri='3'/>");
+  ExpectMovesTakeOverBothLists<std::string>("<e opt='ash,elm' attri='oak'/>");
 }
 
 TEST(RectCap, ReadsFourRanges) {

@@ -88,6 +88,21 @@ struct ORVANE_API MinMaxPropElement {
 /// The allowed values that the attributes opt and attri list.
 template <class T>
 struct OptElement {
+  OptElement() = default;
+  OptElement(const OptElement&) = default;
+  OptElement(OptElement&&) noexcept = default;
+  OptElement& operator=(const OptElement&) = default;
+  /// Takes over both lists. An element assigned to itself keeps them.
+  OptElement& operator=(OptElement&& other) noexcept {
+    if (this != &other) {
+      present = other.present;
+      opt = std::move(other.opt);
+      attri = std::move(other.attri);
+    }
+    return *this;
+  }
+  ~OptElement() = default;
+
   /// Present as soon as either attribute exists, even an empty one.
   ORVANE_API void ParseProp(xmlNode* element);
   bool operator==(const OptElement&) const = default;

@@ -91,19 +91,27 @@ TEST(BasicCapability, TheFirstSavedFlagStays) {
   EXPECT_FALSE(BasicCapability::GetIsSupper3DPTZAbility(supported, "192.0.2.9", "8001"));
 }
 
+/// The words of an attribute "opt", as the converters are handed them.
+OptElement<std::string> Words(std::vector<std::string> words) {
+  OptElement<std::string> options;
+  options.opt = std::move(words);
+  return options;
+}
+
 TEST(OptionConverters, AskTheDeviceAboutFtpOnlyWhenItIsNotListed) {
   using enum AlarmHandleType::HandleType;
   SimulatedDevice device;
   device.On(1, {kBasicCapability});
   std::vector<AlarmHandleType::HandleType> types;
 
-  EXPECT_TRUE(
-      ConvertHandleTypeFromXmlStr(types, {.opt = {"uploadftp", "center"}}, device.Handle()));
+  EXPECT_TRUE(ConvertHandleTypeFromXmlStr(types, Words({"uploadftp", "center"}), device.Handle()));
   EXPECT_EQ(types, List(kUploadFtp, kCenter));
-  EXPECT_FALSE(ConvertHandleTypeFromXmlStr(types, {.present = true}, device.Handle()));
+  OptElement<std::string> empty;
+  empty.present = true;
+  EXPECT_FALSE(ConvertHandleTypeFromXmlStr(types, empty, device.Handle()));
   EXPECT_TRUE(device.Requests().empty());
 
-  EXPECT_TRUE(ConvertHandleTypeFromXmlStr(types, {.opt = {"monitor"}}, device.Handle()));
+  EXPECT_TRUE(ConvertHandleTypeFromXmlStr(types, Words({"monitor"}), device.Handle()));
   EXPECT_EQ(types, List(kMonitor, kUploadFtp));
 }
 
@@ -113,9 +121,9 @@ TEST(OptionConverters, LogTheWordsThatTheyDoNotKnow) {
   std::vector<RecordType::Type> recording;
   std::vector<CaptureType::Type> capture;
 
-  EXPECT_TRUE(ConvertHandleTypeFromXmlStr(handling, {.opt = {"record", "%s", "audio"}}, -1));
-  EXPECT_TRUE(ConvertRecordTypeFromXmlStr(recording, {.opt = {"manual", "Timing"}}));
-  EXPECT_TRUE(ConvertCaptureTypeFromXmlStr(capture, {.opt = {"manual", "vca"}}));
+  EXPECT_TRUE(ConvertHandleTypeFromXmlStr(handling, Words({"record", "%s", "audio"}), -1));
+  EXPECT_TRUE(ConvertRecordTypeFromXmlStr(recording, Words({"manual", "Timing"})));
+  EXPECT_TRUE(ConvertCaptureTypeFromXmlStr(capture, Words({"manual", "vca"})));
 
   EXPECT_EQ(handling, List(AlarmHandleType::kAudio));
   EXPECT_EQ(recording, List(RecordType::kManual));
