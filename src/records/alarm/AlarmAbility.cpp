@@ -1,6 +1,8 @@
 #include "Orvane/records/alarm/AlarmAbility.h"
 
 #include <atomic>
+#include <optional>
+#include <utility>
 
 #include "Orvane/records/device/OptionConverters.h"
 #include "core/Request.h"
@@ -12,6 +14,21 @@ namespace {
 
 /// The login handle of the latest fetch, for a `Parse` that has none of its own.
 std::atomic<int> lastAlarmAbilityUserId = -1;
+
+/// The login handle of the fetch whose reply this thread is reading, if it is reading one.
+thread_local std::optional<int> fetchingUserId;
+
+/// Lets the `Parse` that a fetch runs ask the fetch's own device, even while other threads fetch.
+class ReadingForFetch {
+ public:
+  explicit ReadingForFetch(int userId) : previous_(std::exchange(fetchingUserId, userId)) {}
+  ~ReadingForFetch() { fetchingUserId = previous_; }
+  ReadingForFetch(const ReadingForFetch&) = delete;
+  ReadingForFetch& operator=(const ReadingForFetch&) = delete;
+
+ private:
+  std::optional<int> previous_;
+};
 
 /// Only a single option settles the flag.
 auto Enabled(bool& enabled) {
@@ -88,7 +105,7 @@ void CallHelpAlarm::Parse(xmlNode* first) { Read(first, *this, lastAlarmAbilityU
 void channelEntry::Parse(xmlNode* first) { Read(first, *this, lastAlarmAbilityUserId); }
 
 void AlarmAbility::Parse(const std::string& text) {
-  Read(text, *this, lastAlarmAbilityUserId, Where::current());
+  Read(text, *this, fetchingUserId.value_or(lastAlarmAbilityUserId), Where::current());
 }
 
 bool AlarmAbility::GetAlarmAbility(AlarmAbility& out, unsigned int& error, int userId,
@@ -105,7 +122,10 @@ bool AlarmAbility::GetAlarmAbility(AlarmAbility& out, unsigned int& error, int u
                                               .errors = request::kExtendedErrors,
                                               .atLimit = {.debug = kTooLarge, .log = kTooLarge}});
   if (!reply) return false;
-  Read(reply.text, out, userId, Where::current());
+  {
+    const ReadingForFetch reading(userId);
+    out.Parse(reply.text);
+  }
   if (!out.present) error = kErrorNotSupported;
   return out.present;
 }

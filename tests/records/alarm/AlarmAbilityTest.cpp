@@ -84,13 +84,18 @@ TEST(AlarmAbility, FailsWithoutAnAlarmSourceOrPastTheLimit) {
   EXPECT_EQ(seen.errors, seen.debugs);
 }
 
-TEST(AlarmAbility, LogsUnderTheOperationThatWasCalled) {
+TEST(AlarmAbility, LogsItsReadingUnderParseAndItsRequestUnderTheFetch) {
   constexpr char kOtherRoot[] = "<AlarmHostAbility/>";
   LogCapture log;
   AlarmAbility ability(kOtherRoot);
   EXPECT_EQ(log.LastFunction(), "Orvane::AlarmAbility::Parse");
-  Answered(Into(ability, AlarmAbility::GetAlarmAbility, 0U), kOtherRoot);
+  const Operation fetch = Into(ability, AlarmAbility::GetAlarmAbility, 0U);
+  Refused(fetch, 7);
   EXPECT_EQ(log.LastFunction(), "Orvane::AlarmAbility::GetAlarmAbility");
+  for (const char* reply : {kOtherRoot, "<AlarmAbility>"}) {
+    Answered(fetch, reply);
+    EXPECT_EQ(log.LastFunction(), "Orvane::AlarmAbility::Parse") << reply;
+  }
 }
 
 TEST(AlarmForHelpAbility, IsTrueOnlyWithCommands) {
