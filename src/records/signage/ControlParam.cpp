@@ -24,8 +24,10 @@ void MaterialInfo::Parse(xmlNode* element) {
 
 void ProgramInfo::Parse(xmlNode* element) { ReadInsertion(element, "programNo", programNo, *this); }
 
+// The flags of a position, an effect and the two number lists are set by no reading.
+
 void ControlPosition::Parse(xmlNode* element) {
-  xml::Children(element, present)
+  xml::Children(element)
       .Read("positionX", positionX)
       .Read("positionY", positionY)
       .Read("height", height)
@@ -33,8 +35,8 @@ void ControlPosition::Parse(xmlNode* element) {
 }
 
 void InsertEffect::Parse(xmlNode* element) {
-  xml::Children(element, present)
-      .Read("CharactersEffect", charactersEffect, xml::kNotCounted)
+  xml::Children(element)
+      .Read("CharactersEffect", charactersEffect)
       .Read("pageTime", pageTime)
       .Read("scrollSpeed", scrollSpeed);
 }
@@ -56,12 +58,10 @@ void PlanCtrlParam::Parse(xmlNode* element) {
 }
 
 void TerminalNoList::Parse(xmlNode* element) {
-  xml::Children(element, present).Read("terminalNo", terminalNo);
+  xml::Children(element).Read("terminalNo", terminalNo);
 }
 
-void GroupNoList::Parse(xmlNode* element) {
-  xml::Children(element, present).Read("groupNo", groupNo);
-}
+void GroupNoList::Parse(xmlNode* element) { xml::Children(element).Read("groupNo", groupNo); }
 
 void ControlParam::Parse(const std::string& text) {
   xml::ReadDocument(text, "ControlParam", [&](xmlNode* root) { Parse(root); });

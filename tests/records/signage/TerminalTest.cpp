@@ -177,6 +177,12 @@ TEST(ControlParam, IsRead) {
   EXPECT_EQ(position.positionY, 18);
   EXPECT_EQ(position.height, 19);
   EXPECT_EQ(position.width, 20);
+
+  // Their values are read, but nothing marks these four records.
+  EXPECT_FALSE(position.present);
+  EXPECT_FALSE(insertInfo.insertEffect.present);
+  EXPECT_FALSE(cap.terminalNoList.present);
+  EXPECT_FALSE(cap.groupNoList.present);
   SurvivesDamage<ControlParam>(kControlParam);
 }
 
