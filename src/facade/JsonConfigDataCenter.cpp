@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kPageSize = 100;
 
-// The values of `TaskInfo::taskOrigin`.
+// The values of `TaskInfo::reservedIndex`, which tell the list that a merged task came from.
 constexpr int kNoOrigin = -1;
 constexpr int kFromStatusList = 0;
 constexpr int kFromOpenPlatform = 1;
@@ -73,7 +73,7 @@ class TaskGatherer {
   void Merge(DataCenterTaskResult& page, int origin) {
     const bool whole = tasks_.empty() && firstPage_ == kKeepRepeats;
     for (TaskInfo& task : page.taskInfoList) {
-      task.taskOrigin = origin;
+      task.reservedIndex = origin;
       if (listed_.insert(task.taskID).second || whole) tasks_.push_back(std::move(task));
     }
   }

@@ -178,7 +178,7 @@ TEST(DataCenter, GathersAiTasksWithTheirRulesAndThoseOfTheOpenPlatform) {
   EXPECT_TRUE(App::getDataCenterAllResourceEx(all, device.Handle()));
   ASSERT_EQ(Ids(all), "abcd");
   std::vector<int> origins;
-  for (const TaskInfo& task : all.taskInfoList) origins.push_back(task.taskOrigin);
+  for (const TaskInfo& task : all.taskInfoList) origins.push_back(task.reservedIndex);
   EXPECT_EQ(origins, List(0, 0, 1, 1));
   EXPECT_TRUE(all.taskInfoList[0].smartStreamList.empty());
   EXPECT_EQ(all.taskInfoList[1].smartStreamList.at(0).cameraIndexCode, "gate");

@@ -79,8 +79,9 @@ struct ORVANE_API TaskInfo {
   std::vector<TaskRuleInfo> rulesParam;
   std::string algorithmType;
   std::vector<DataCenterAITaskRuleInfo> smartStreamList;
-  /// Set where lists are merged: 0 for the AI status list, 1 for the AI open platform.
-  int taskOrigin = -1;
+  /// No reply carries it. Where `JsonConfigApp::getDataCenterAllResourceEx` merges its lists it
+  /// becomes 0 for a task from the AI task status list and 1 for one of the AI open platform.
+  int reservedIndex = -1;
 };
 
 /// One page of tasks. A task that cannot be read to its end is logged, and listed as far as read.
