@@ -1,5 +1,6 @@
 #include "core/XmlReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -113,7 +114,10 @@ bool ReadRoot(std::string_view text, const char* rootName, RootReader read, cons
       return fail("The root element is mismatched with the %s.", &Complaints::mismatched, parsed);
     }
     // The document is one reading: running out of memory anywhere in it ends all of it.
-    ReadToEnd([&] { read(root); });
+    if (!ReadToEnd([&] { read(root); }) && where != nullptr && own != nullptr &&
+        own->stopped != nullptr) {
+      LogError(own->stopped, *where);
+    }
     return true;
   } catch (const std::bad_alloc&) {
     return false;
@@ -178,6 +182,18 @@ xmlNode* Cursor::Take(const char* name, Tag tags) {
   return element;
 }
 
+xmlNode* Cursor::TakeStandIn() {
+  const auto isKnown = [&](const xmlNode* node) {
+    return std::ranges::any_of(known_, [&](const char* name) { return Is(node, name); });
+  };
+  if (next_ == nullptr || isKnown(next_)) return nullptr;
+  xmlNode* standIn = next_->next;
+  if (standIn == nullptr || standIn->type != XML_ELEMENT_NODE || isKnown(standIn)) return nullptr;
+  found_ = true;
+  next_ = standIn->next;
+  return standIn;
+}
+
 void Cursor::Count(bool reported, Tag tags) {
   reported_ = reported || tags.Has(kPresentOnHit);
   if (reported_ && present_ != nullptr && !tags.Has(kNotCounted)) *present_ = true;
@@ -196,7 +212,9 @@ std::string Cursor::TextOf(const xmlNode* element) const {
 template <class T>
 Cursor& Cursor::ReadScalar(const char* name, T& value, Tag tags) {
   const auto read = [&] {
-    if (const xmlNode* element = Take(name, tags)) {
+    const xmlNode* element = Take(name, tags);
+    if (element == nullptr && withStandIns_) element = TakeStandIn();
+    if (element != nullptr) {
       const Content content(element, start_);
       const bool given = !tags.Has(kIfNotEmpty) || !content.Text().empty();
       if (given) value = Converted<T>(content.Text(), tags);
@@ -392,6 +410,12 @@ Cursor& Cursor::NoteReported(bool& flag) {
 
 Cursor& Cursor::InAnyOrder() {
   anyOrder_ = true;
+  return *this;
+}
+
+Cursor& Cursor::WithStandIns(std::span<const char* const> known) {
+  withStandIns_ = true;
+  known_ = known;
   return *this;
 }
 

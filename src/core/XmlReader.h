@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,11 @@ class Cursor {
   /// From here on every field is looked for from this place, as with `kKeepCursor`.
   Cursor& InAnyOrder();
 
+  /// From here on a text or number whose element is missing is read from the element that follows
+  /// the cursor's node, and the cursor moves behind it; but not when that node or that element is
+  /// one of `known`. For documents whose writers name a field in more ways than one.
+  Cursor& WithStandIns(std::span<const char* const> known);
+
   /// Moves behind the next element of the name and returns it, or null.
   xmlNode* Take(const char* name, Tag tags = {});
   /// The node at which the next search starts.
@@ -280,6 +286,8 @@ class Cursor {
   /// Hands `visit` each element of the name from here on, as a list's items.
   void Walk(const char* name, FunctionRef<void(xmlNode*)> visit, Tag tags);
   void Count(bool reported, Tag tags);
+  /// The stand-in for an element that was not found, which the cursor moves behind, or null.
+  xmlNode* TakeStandIn();
   xmlNode* Handed(xmlNode* element, Tag tags) const;
   std::string TextOf(const xmlNode* element) const;
   template <class T>
@@ -289,6 +297,8 @@ class Cursor {
   bool* present_;
   Start start_;
   bool anyOrder_ = false;
+  bool withStandIns_ = false;
+  std::span<const char* const> known_;
   bool found_ = false;
   bool reported_ = false;
 };
@@ -321,6 +331,8 @@ struct Complaints {
   const char* malformed;
   const char* rootless;
   const char* mismatched;
+  /// When memory runs out and ends the reading; a plain text, which nothing is logged without.
+  const char* stopped = nullptr;
 };
 
 /// `ReadDocument` with log lines of the record's own.

@@ -168,6 +168,44 @@ TEST(OutOfMemory, EndsAModelReadingInTheOrderOfItsMembers) {
   }
 }
 
+TEST(OutOfMemory, EndsAnAlarmConfigurationWithALineOfItsOwn) {
+  // Each rule text takes an allocation. The second rule names its second text otherwise, so the
+  // element after the blank that follows the first stands in for it.
+  const std::string text =
+      "<AIOPEvent><eventInfo><ruleNode>the-first-rule-node-text</ruleNode></eventInfo>"
+      "<eventInfo><ruleNode>the-second-rule-node-text</ruleNode> <ruleId>a-rule-identifier-text"
+      "</ruleId></eventInfo></AIOPEvent>";
+  bool keptAnEvent = false;
+  for (long after = 0; after < 12; ++after) {
+    const LogCapture log;
+    AIOPAlarmParseConfig config;
+    bool complete = false;
+    {
+      const FailingAllocation failing(after);
+      EXPECT_NO_THROW(complete = config.Parse(text)) << after;
+    }
+    EXPECT_EQ(config.parsed, complete) << after;
+    if (complete) {
+      ASSERT_EQ(config.events.size(), 2U) << after;
+      EXPECT_EQ(config.events[1].ruleidNode, "a-rule-identifier-text") << after;
+      EXPECT_TRUE(log.Errors().empty()) << after;
+    } else {
+      EXPECT_EQ(log.Errors(), Texts("[log2.0]AIOPAlarmParseConfig:Parse:failed")) << after;
+      keptAnEvent |= !config.events.empty();
+    }
+  }
+  EXPECT_TRUE(keptAnEvent) << "the events read before the failure stay";
+
+  const XmlFixture event(
+      "<eventInfo><ruleNode>a-rule-node-text-that-is-long</ruleNode>"
+      "<ruleName>a-rule-name-text-that-is-long</ruleName></eventInfo>");
+  for (long after = 0; after < 4; ++after) {
+    AIOPAlarmConfigEventInfo rule;
+    const FailingAllocation failing(after, FailingAllocation::kFromThenOn);
+    EXPECT_NO_THROW(rule.Parse(event.First())) << after;
+  }
+}
+
 TEST(OutOfMemory, GivesError41WhenAReplyBufferCannotBeHad) {
 #ifndef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "Only the address sanitizer is told here to refuse large blocks.";

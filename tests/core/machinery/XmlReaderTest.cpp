@@ -1,3 +1,5 @@
+#include <new>
+
 #include "core/OptionWords.h"
 #include "core/XmlOptions.h"
 #include "core/XmlReader.h"
@@ -199,6 +201,30 @@ TEST(XmlCursor, MarkupGivesNoTextForAnElementWithChildren) {
   EXPECT_EQ(Texts(nested, data), Texts("", "<y>"));
 }
 
+TEST(XmlCursor, TakesAStandInForAMissingTextOrNumberWhenTold) {
+  constexpr const char* kKnown[] = {"a", "b", "n", "list"};
+  const struct {
+    const char* children;
+    const char* read;
+  } kCases[] = {
+      {"<a>A</a> <bee>B</bee><n>3</n>", "A,B,3"}, {"<a>A</a><b>B</b> <num>7</num>", "A,B,7"},
+      {"<bee>B</bee><cee>C</cee>", "C,,0"},      // never the node at the cursor itself
+      {"<a>A</a><bee>B</bee><n>3</n>", "A,,3"},  // nor a known element
+      {"<a>A</a> <list/><x>X</x>", "A,,0"},      // nor one behind a known element
+      {"<a>A</a><list/> <x>X</x>", "A,,0"},       {"<a>A</a> <!-- --><n>3</n>", "A,,3"},
+  };
+  for (const auto& [children, read] : kCases) {
+    std::string a, b;
+    int n = 0;
+    xml::Children(XmlFixture(std::string("<r>") + children + "</r>").Element())
+        .WithStandIns(kKnown)
+        .Read("a", a)
+        .Read("b", b)
+        .Read("n", n);
+    EXPECT_EQ(a + ',' + b + ',' + std::to_string(n), read) << children;
+  }
+}
+
 TEST(XmlDocument, LogsWhyNothingWasReadAndPrintsNothing) {
   const struct {
     std::string text;
@@ -249,6 +275,18 @@ TEST(XmlDocument, LogsComplaintsOfItsOwnInPlaceOfTheUsualOnes) {
   EXPECT_EQ(log.Errors()[0], "not mine");
   EXPECT_TRUE(log.Errors()[1].starts_with("bad at 2: ")) << log.Errors()[1];
   EXPECT_EQ(log.LastFile(), "XmlReaderTest.cpp");
+}
+
+TEST(XmlDocument, LogsAReadingThatRanOutOfMemoryOnlyInWordsOfItsOwn) {
+  constexpr xml::Complaints kOwn{
+      .malformed = "bad", .rootless = "no root", .mismatched = "not mine", .stopped = "ran out"};
+  const auto runOut = [](xmlNode*) { throw std::bad_alloc(); };
+  const LogCapture log;
+
+  EXPECT_TRUE(xml::ReadDocument("<r/>", "r", runOut));
+  EXPECT_TRUE(log.Errors().empty());
+  EXPECT_TRUE(xml::ReadDocument("<r/>", "r", runOut, kOwn));
+  EXPECT_EQ(log.Errors(), Texts("ran out"));
 }
 
 /// `count` copies of a text, each with its own number in place of every "#".
