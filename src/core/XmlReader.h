@@ -325,14 +325,14 @@ using RootReader = FunctionRef<void(xmlNode* root)>;
 bool ReadDocument(const std::string& text, const char* rootName, RootReader read,
                   Where where = Where::current());
 
-/// What a reader logs in place of the usual lines. Each is a format that takes the parser's line
-/// and message, which a complaint may leave out.
+/// What a reader logs in place of the usual lines. The first three are formats that take the
+/// parser's line and message, which a complaint may leave out.
 struct Complaints {
   const char* malformed;
   const char* rootless;
   const char* mismatched;
-  /// When memory runs out and ends the reading; a plain text, which nothing is logged without.
-  const char* stopped = nullptr;
+  /// When memory runs out and ends the reading: a plain text. Left out, nothing is logged then.
+  const char* stopped;
 };
 
 /// `ReadDocument` with log lines of the record's own.
