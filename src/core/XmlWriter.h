@@ -1,12 +1,14 @@
 #pragma once
 
-// Writing XML: a body of lines, or a tree of elements. Both escape every value, exactly once.
+// Writing XML: a body of lines, a tree of elements, or the children of an element of a markup
+// document. All escape every value, exactly once.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Orvane/core/Markup.h"
 #include "Orvane/core/Text.h"
 #include "Orvane/core/XmlNodes.h"
 #include "core/BuildSettings.h"
@@ -123,6 +125,38 @@ class Tree {
 
   std::unique_ptr<xmlNode, Deleter> root_;
   xmlNode* current_;
+};
+
+/// Adds children to the current element of a document, which is current again afterwards.
+class ChildWriter {
+ public:
+  explicit ChildWriter(CMarkupSTL& document) : document_(document), entered_(document.Enter()) {}
+  ChildWriter(const ChildWriter&) = delete;
+  ChildWriter& operator=(const ChildWriter&) = delete;
+  ~ChildWriter() {
+    if (entered_) document_.Leave();
+  }
+
+  ChildWriter& Leaf(const char* name, const Value& value) {
+    document_.Add(name, value.text);
+    return *this;
+  }
+
+  template <class Record>
+  ChildWriter& Nested(const char* name, const Record& record) {
+    if (document_.Add(name)) record.CreateXmlNodeParser(document_);
+    return *this;
+  }
+
+  template <class Record>
+  ChildWriter& Each(const char* name, const std::vector<Record>& records) {
+    for (const Record& record : records) Nested(name, record);
+    return *this;
+  }
+
+ private:
+  CMarkupSTL& document_;
+  bool entered_;
 };
 
 }  // namespace Orvane::xml

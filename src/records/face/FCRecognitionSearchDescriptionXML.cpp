@@ -1,15 +1,16 @@
 #include "Orvane/records/face/FCRecognitionSearchDescriptionXML.h"
 
+#include "core/XmlWriter.h"
 #include "records/face/RecognitionXml.h"
 
 namespace Orvane {
 namespace {
 
-using recognition::ChildWriter;
 using recognition::kReadChannel;
 using recognition::kReadChannels;
 using recognition::kReadModel;
 using recognition::ReadAnyRoot;
+using xml::ChildWriter;
 
 void ReadMode(xmlNode* element, FCMode& out) {
   xml::Markup(element, out.present).Read("ModeInfo", out.modeInfo, kReadModel, xml::kPresentOnHit);

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Orvane/core/Markup.h"
 #include "core/Request.h"
 #include "core/XmlReader.h"
-#include "core/XmlWriter.h"
 
 namespace Orvane::recognition {
 
@@ -52,38 +50,6 @@ template <class Record, class Reader>
 void ReadAnyRoot(const std::string& text, Record& out, const Reader& read) {
   xml::ReadMarkup(text, xml::kAnyRoot, [&](xmlNode* root) { read(root, out); });
 }
-
-/// Adds children to the current element of a document, which is current again afterwards.
-class ChildWriter {
- public:
-  explicit ChildWriter(CMarkupSTL& document) : document_(document), entered_(document.Enter()) {}
-  ChildWriter(const ChildWriter&) = delete;
-  ChildWriter& operator=(const ChildWriter&) = delete;
-  ~ChildWriter() {
-    if (entered_) document_.Leave();
-  }
-
-  ChildWriter& Leaf(const char* name, const xml::Value& value) {
-    document_.Add(name, value.text);
-    return *this;
-  }
-
-  template <class Record>
-  ChildWriter& Nested(const char* name, const Record& record) {
-    if (document_.Add(name)) record.CreateXmlNodeParser(document_);
-    return *this;
-  }
-
-  template <class Record>
-  ChildWriter& Each(const char* name, const std::vector<Record>& records) {
-    for (const Record& record : records) Nested(name, record);
-    return *this;
-  }
-
- private:
-  CMarkupSTL& document_;
-  bool entered_;
-};
 
 /// A request with a picture as its body. Bytes that cannot exist are refused.
 inline request::Call PostPicture(const char* line, const char* data, int length) {

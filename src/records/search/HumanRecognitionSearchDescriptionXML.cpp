@@ -1,16 +1,17 @@
 #include "Orvane/records/search/HumanRecognitionSearchDescriptionXML.h"
 
+#include "core/XmlWriter.h"
 #include "records/face/RecognitionXml.h"
 #include "records/search/RecognitionAttributes.h"
 
 namespace Orvane {
 namespace {
 
-using recognition::ChildWriter;
 using recognition::kReadChannel;
 using recognition::kReadChannels;
 using recognition::kReadModel;
 using recognition::ReadAnyRoot;
+using xml::ChildWriter;
 
 void ReadSpan(xmlNode* element, TimeSpanList& out) {
   xml::Markup(element, out.present).Read("startTime", out.startTime).Read("endTime", out.endTime);

@@ -1,5 +1,6 @@
 #include "Orvane/records/search/RuleSearch.h"
 
+#include "core/XmlWriter.h"
 #include "records/face/RecognitionXml.h"
 
 namespace Orvane {
