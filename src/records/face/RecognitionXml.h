@@ -4,7 +4,6 @@
 // members of the elements' names.
 
 #include <string>
-#include <vector>
 
 #include "core/Request.h"
 #include "core/XmlReader.h"

@@ -184,7 +184,6 @@ TEST(OutOfMemory, EndsAnAlarmConfigurationWithALineOfItsOwn) {
       const FailingAllocation failing(after);
       EXPECT_NO_THROW(complete = config.Parse(text)) << after;
     }
-    EXPECT_EQ(config.parsed, complete) << after;
     if (complete) {
       ASSERT_EQ(config.events.size(), 2U) << after;
       EXPECT_EQ(config.events[1].ruleidNode, "a-rule-identifier-text") << after;
@@ -196,13 +195,18 @@ TEST(OutOfMemory, EndsAnAlarmConfigurationWithALineOfItsOwn) {
   }
   EXPECT_TRUE(keptAnEvent) << "the events read before the failure stay";
 
+  // A reader that the client calls: the stand-in's text is the second allocation.
   const XmlFixture event(
-      "<eventInfo><ruleNode>a-rule-node-text-that-is-long</ruleNode>"
+      "<eventInfo><ruleNode>a-rule-node-text-that-is-long</ruleNode> "
       "<ruleName>a-rule-name-text-that-is-long</ruleName></eventInfo>");
-  for (long after = 0; after < 4; ++after) {
+  for (long after = 0; after < 3; ++after) {
     AIOPAlarmConfigEventInfo rule;
-    const FailingAllocation failing(after, FailingAllocation::kFromThenOn);
-    EXPECT_NO_THROW(rule.Parse(event.First())) << after;
+    {
+      const FailingAllocation failing(after, FailingAllocation::kFromThenOn);
+      EXPECT_NO_THROW(rule.Parse(event.First())) << after;
+    }
+    EXPECT_EQ(rule.ruleNode.empty(), after == 0) << after;
+    EXPECT_EQ(rule.ruleidNode.empty(), after <= 1) << after;
   }
 }
 

@@ -207,11 +207,13 @@ TEST(XmlCursor, TakesAStandInForAMissingTextOrNumberWhenTold) {
     const char* children;
     const char* read;
   } kCases[] = {
-      {"<a>A</a> <bee>B</bee><n>3</n>", "A,B,3"}, {"<a>A</a><b>B</b> <num>7</num>", "A,B,7"},
-      {"<bee>B</bee><cee>C</cee>", "C,,0"},      // never the node at the cursor itself
-      {"<a>A</a><bee>B</bee><n>3</n>", "A,,3"},  // nor a known element
-      {"<a>A</a> <list/><x>X</x>", "A,,0"},      // nor one behind a known element
-      {"<a>A</a><list/> <x>X</x>", "A,,0"},       {"<a>A</a> <!-- --><n>3</n>", "A,,3"},
+      {"<a>A</a> <bee>B</bee><n>3</n>", "A,B,3"},        // the element after a blank
+      {"<a>A</a><b>B</b> <num>7</num>", "A,B,7"},        // also for a number
+      {"<bee>B</bee><cee>C</cee><dee>D</dee>", "C,,0"},  // never the node at the cursor itself
+      {"<a>A</a><bee>B</bee><n>3</n>", "A,,3"},          // nor a known element
+      {"<a>A</a> <list/><x>X</x>", "A,,0"},              // nor one behind a known element
+      {"<a>A</a><list/><x>X</x>", "A,,0"},               // nor one behind a known cursor node
+      {"<a>A</a><x/>loose<n>3</n>", "A,,3"},             // nor a node that is no element
   };
   for (const auto& [children, read] : kCases) {
     std::string a, b;
@@ -283,7 +285,10 @@ TEST(XmlDocument, LogsAReadingThatRanOutOfMemoryOnlyInWordsOfItsOwn) {
   const auto runOut = [](xmlNode*) { throw std::bad_alloc(); };
   const LogCapture log;
 
+  constexpr xml::Complaints kWithoutStop{
+      .malformed = "bad", .rootless = "no root", .mismatched = "not mine"};
   EXPECT_TRUE(xml::ReadDocument("<r/>", "r", runOut));
+  EXPECT_TRUE(xml::ReadDocument("<r/>", "r", runOut, kWithoutStop));
   EXPECT_TRUE(log.Errors().empty());
   EXPECT_TRUE(xml::ReadDocument("<r/>", "r", runOut, kOwn));
   EXPECT_EQ(log.Errors(), Texts("ran out"));
